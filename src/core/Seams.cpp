@@ -1,0 +1,113 @@
+#include "Seams.h"
+
+#include "BuildSettings.h"
+
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QRandomGenerator>
+
+namespace {
+std::function<QDateTime()> g_clock;
+std::function<QTimeZone()> g_zone;
+std::function<double()> g_random;
+QMap<QString, QString> g_launch;
+std::function<QStringList()> g_languages;
+QString g_brand;
+QPointer<QNetworkAccessManager> g_nam;
+QMap<QString, int> g_intervals;
+} // namespace
+
+QDateTime Seams::now()
+{
+    return g_clock ? g_clock() : QDateTime::currentDateTime();
+}
+
+QTimeZone Seams::deviceTimeZone()
+{
+    return g_zone ? g_zone() : QTimeZone::systemTimeZone();
+}
+
+void Seams::setClock(std::function<QDateTime()> clock)
+{
+    g_clock = std::move(clock);
+}
+
+void Seams::setDeviceTimeZone(std::function<QTimeZone()> zone)
+{
+    g_zone = std::move(zone);
+}
+
+double Seams::random()
+{
+    return g_random ? g_random() : QRandomGenerator::global()->generateDouble();
+}
+
+void Seams::setRandom(std::function<double()> source)
+{
+    g_random = std::move(source);
+}
+
+QMap<QString, QString> Seams::launchParameters()
+{
+    return g_launch;
+}
+
+void Seams::setLaunchParameters(const QMap<QString, QString> &parameters)
+{
+    g_launch = parameters;
+}
+
+QStringList Seams::preferredLanguages()
+{
+    return g_languages ? g_languages() : QLocale::system().uiLanguages();
+}
+
+void Seams::setPreferredLanguages(std::function<QStringList()> languages)
+{
+    g_languages = std::move(languages);
+}
+
+QString Seams::buildBrand()
+{
+    return g_brand.isEmpty() ? QString::fromLatin1(BuildSettings::brand) : g_brand;
+}
+
+void Seams::setBuildBrand(const QString &brand)
+{
+    g_brand = brand;
+}
+
+QNetworkAccessManager *Seams::networkAccessManager()
+{
+    if (!g_nam)
+        g_nam = new QNetworkAccessManager();
+    return g_nam;
+}
+
+void Seams::setNetworkAccessManager(QNetworkAccessManager *manager)
+{
+    g_nam = manager;
+}
+
+int Seams::interval(const QString &name, int defaultMs)
+{
+    const int v = g_intervals.value(name, 0);
+    return v > 0 ? v : defaultMs;
+}
+
+void Seams::setInterval(const QString &name, int ms)
+{
+    g_intervals.insert(name, ms);
+}
+
+void Seams::reset()
+{
+    g_clock = nullptr;
+    g_zone = nullptr;
+    g_random = nullptr;
+    g_launch.clear();
+    g_languages = nullptr;
+    g_brand.clear();
+    g_intervals.clear();
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "events/MySolvaneEventDispatcher.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+class MySolvaneCall;
+class MySolvaneData;
+class MySolvaneSystemData;
+class MySolvaneSystemStatusData;
+class MySolvaneWeatherData;
+class MySolvaneEnergyData;
+class MySolvaneUtilityEventsData;
+class MySolvaneIduStatusData;
+class MySolvaneOduStatusData;
+class MySolvaneSensorStatusData;
+class MySolvaneSensorConfigData;
+class MySolvaneSensorProfileData;
+class StatusCache;
+
+// The application's single model. All state and operations are class-wide; the one object,
+// instance(), is where the model announces "complete", "error" and "locationError".
+// The implementation is split by concern: Model.cpp (state, start-up, stores),
+// ModelTables.cpp (labels and tables), ModelLoad.cpp (load chain and selection),
+// ModelSync.cpp (synchronisation and restore points), ModelDemo.cpp (demo mode).
+class Model : public MySolvaneEventDispatcher {
+    Q_OBJECT
+public:
+    static Model *instance();
+    // The class-wide change notifier of the bindable fields.
+    static MySolvaneEventDispatcher *staticEventDispatcher();
+
+    // ---- Constants ----
+    inline static const QString VERSION = QStringLiteral("2.30.0");
+    inline static const QString BRAND_HALVERN = QStringLiteral("halvern");
+    inline static const QString BRAND_TOLMEK = QStringLiteral("tolmek");
+    inline static const QString BRAND_PEMRA = QStringLiteral("urvo");
+    static constexpr int ZONE_COUNT = 8;
+    inline static const QString LOCAL_STORAGE_USERNAME = QStringLiteral("username");
+    inline static const QString LOCAL_STORAGE_PASSWORD = QStringLiteral("password");
+    inline static const QString LOCAL_STORAGE_REMEMBER = QStringLiteral("remember");
+    inline static const QString LOCAL_STORAGE_API_URL = QStringLiteral("apiUrl");
+    inline static const QString LOCAL_STORAGE_CONSUMER_URL = QStringLiteral("consumerUrl");
+    inline static const QString LOCAL_STORAGE_DEALER_LOCATOR_URL = QStringLiteral("dealerLocatorUrl");
+    static constexpr int DATA_EXPIRATION = 5000;
+    static constexpr int SCREEN_TIMEOUT = 30000;
+    static constexpr int DEMO_TIMER_INTERVAL = 10000;
+    static constexpr int TRANSITION_TIME = 500;
+    static constexpr int MIN_TABLET_WIDTH_HEIGHT = 600;
+    static constexpr int MIN_CONTENT_BORDER_WIDTH_HEIGHT = 600;
+    static constexpr int MAX_CONTENT_WIDTH = 960;
+    static constexpr int MAX_CONTENT_HEIGHT = 540;
+
+    // ---- Records (null until loaded) ----
+    static std::shared_ptr<MySolvaneData> locationsData();
+    static void setLocationsData(std::shared_ptr<MySolvaneData> data);
+    inline static std::shared_ptr<MySolvaneData> locationData;
+    static std::shared_ptr<MySolvaneSystemData> systemData();
+    static void setSystemData(std::shared_ptr<MySolvaneSystemData> data);
+    inline static std::shared_ptr<MySolvaneSystemData> systemDataRestorePoint;
+    static std::shared_ptr<MySolvaneSystemStatusData> systemStatusData();
+    static void setSystemStatusData(std::shared_ptr<MySolvaneSystemStatusData> data);
+    static std::shared_ptr<MySolvaneWeatherData> weatherData();
+    static void setWeatherData(std::shared_ptr<MySolvaneWeatherData> data);
+    inline static std::shared_ptr<MySolvaneEnergyData> systemEnergyData;
+    inline static std::shared_ptr<MySolvaneUtilityEventsData> systemUtilityEventsData;
+    inline static std::shared_ptr<MySolvaneIduStatusData> systemIduStatusData;
+    inline static std::shared_ptr<MySolvaneOduStatusData> systemOduStatusData;
+    inline static std::shared_ptr<MySolvaneSensorStatusData> sensorStatusData;
+    inline static std::shared_ptr<MySolvaneSensorConfigData> sensorConfigData;
+    inline static std::shared_ptr<MySolvaneSensorConfigData> sensorConfigDataRestorePoint;
+    inline static std::shared_ptr<MySolvaneSensorProfileData> sensorProfileData;
+    static StatusCache &statusCache();
+
+    // ---- Synchronisation state ----
+    inline static QDateTime lastSync;
+    inline static std::shared_ptr<MySolvaneCall> lastSyncCall;
+    inline static bool isSyncing = false;
+
+    // ---- Flags and settings ----
+    inline static bool systemHasChanges = false;
+    inline static bool sensorsHaveChanges = false;
+    inline static bool systemUtilityEventsHasChanges = false;
+    static bool demoMode();
+    static void setDemoMode(bool value);
+    inline static bool isFirstRun = true;
+    static bool isTablet();
+    static void setIsTablet(bool value);
+    static bool displaysContentBorder();
+    static void setDisplaysContentBorder(bool value);
+    static int bottomSafeArea();
+    static void setBottomSafeArea(int value);
+    static quint32 brandColor();
+    static void setBrandColor(quint32 value);
+    inline static QStringList localeChain;
+    inline static bool isWeatherLoading = false;
+
+    inline static bool isRequestingIduStatus = false;
+    inline static bool isInitialIduStatusRequest = false;
+    inline static bool isRequestingOduStatus = false;
+    inline static bool isInitialOduStatusRequest = false;
+    inline static bool isRequestingSensorStatus = false;
+    inline static bool isInitialSensorStatusRequest = false;
+    inline static bool isRequestingSensorConfig = false;
+    inline static bool isInitialSensorConfigRequest = false;
+    inline static bool isRequestingSensorProfile = false;
+    inline static bool isInitialSensorProfileRequest = false;
+
+    // ---- Selection (bindable; rules in ModelLoad.cpp) ----
+    static int locationIndex();
+    static void setLocationIndex(int value);
+    static int systemIndex();
+    static void setSystemIndex(int value);
+    static int zoneIndex();
+    static void setZoneIndex(int value);
+    static int scheduleDayIndex();
+    static void setScheduleDayIndex(int value);
+    static QString zoneActivity();
+    static void setZoneActivity(const QString &value);
+
+    // ---- Start-up, addresses and local storage (Model.cpp) ----
+    static void init();
+    static void initMySolvaneSession();
+    static QString getAPIURL();
+    static QString getConsumerURL();
+    static QString getDealerLocatorURL();
+    static QString getForgotPasswordURL(const QString &consumerBase);
+    static QString getDesktopUpdateURL(const QString &consumerBase);
+    static void initLocale();
+    static void saveLocalItem(const QString &key, const QVariant &value);
+    // Null QString when there is none.
+    static QString getLocalItem(const QString &key);
+    static void clearLocalItems();
+    static bool hasEncryptedStore();
+
+    // ---- Labels, time and temperature tables (ModelTables.cpp) ----
+
+    // ---- Load chain and selection (ModelLoad.cpp) ----
+
+    // ---- Synchronisation and restore points (ModelSync.cpp) ----
+
+    // ---- Demo mode (ModelDemo.cpp) ----
+
+    // Only the test support calls this: every class-wide field back to its start value.
+    static void resetForTests();
+
+private:
+    Model();
+    static void initClientBrandSettings();
+};

@@ -1,0 +1,304 @@
+#include "xml/XmlUtil.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <sstream>
+
+namespace XmlUtil {
+
+namespace {
+
+struct StringWriter : pugi::xml_writer {
+    std::string out;
+    void write(const void *data, size_t size) override { out.append(static_cast<const char *>(data), size); }
+};
+
+bool prefixesBound(const pugi::xml_node &node)
+{
+    for (pugi::xml_node n = node; n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element)
+            continue;
+        const QString prefix = prefixOf(n.name());
+        if (!prefix.isEmpty() && prefix != QLatin1String("xml") && lookupNamespace(n, prefix).isNull())
+            return false;
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            const QString ap = prefixOf(a.name());
+            if (ap.isEmpty() || ap == QLatin1String("xmlns") || ap == QLatin1String("xml"))
+                continue;
+            if (lookupNamespace(n, ap).isNull())
+                return false;
+        }
+        if (!prefixesBound(n.first_child()))
+            return false;
+    }
+    return true;
+}
+
+bool declares(const pugi::xml_node &element, const QString &prefix)
+{
+    const std::string attr = prefix.isEmpty() ? std::string("xmlns") : "xmlns:" + prefix.toStdString();
+    return bool(element.attribute(attr.c_str()));
+}
+
+void collectPrefixes(const pugi::xml_node &node, std::set<QString> &prefixes)
+{
+    if (node.type() != pugi::node_element)
+        return;
+    prefixes.insert(prefixOf(node.name()));
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        const QString ap = prefixOf(a.name());
+        if (!ap.isEmpty() && ap != QLatin1String("xmlns") && ap != QLatin1String("xml"))
+            prefixes.insert(ap);
+    }
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        collectPrefixes(c, prefixes);
+}
+
+} // namespace
+
+std::shared_ptr<pugi::xml_document> parse(const std::string &utf8Text)
+{
+    auto doc = std::make_shared<pugi::xml_document>();
+    const pugi::xml_parse_result result =
+        doc->load_buffer(utf8Text.data(), utf8Text.size(), pugi::parse_default | pugi::parse_fragment,
+                         pugi::encoding_utf8);
+    if (!result)
+        return nullptr;
+    int elements = 0;
+    bool text = false;
+    for (pugi::xml_node n = doc->first_child(); n; n = n.next_sibling()) {
+        if (n.type() == pugi::node_element)
+            ++elements;
+        else if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
+            text = true;
+    }
+    if (elements > 1 || (elements == 1 && text))
+        return nullptr;
+    if (!prefixesBound(doc->first_child()))
+        return nullptr;
+    return doc;
+}
+
+std::shared_ptr<pugi::xml_document> parse(const QString &text)
+{
+    return parse(text.toStdString());
+}
+
+pugi::xml_node rootElement(const pugi::xml_document &doc)
+{
+    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
+        if (n.type() == pugi::node_element)
+            return n;
+    }
+    return {};
+}
+
+QString prefixOf(const char *qualifiedName)
+{
+    const char *colon = std::strchr(qualifiedName, ':');
+    return colon ? QString::fromUtf8(qualifiedName, int(colon - qualifiedName)) : QString();
+}
+
+static QString localPart(const char *qualifiedName)
+{
+    const char *colon = std::strchr(qualifiedName, ':');
+    return QString::fromUtf8(colon ? colon + 1 : qualifiedName);
+}
+
+QString localName(const pugi::xml_node &element)
+{
+    return localPart(element.name());
+}
+
+QString localName(const pugi::xml_attribute &attribute)
+{
+    return localPart(attribute.name());
+}
+
+QString lookupNamespace(const pugi::xml_node &node, const QString &prefix)
+{
+    if (prefix == QLatin1String("xml"))
+        return QStringLiteral("http://www.w3.org/XML/1998/namespace");
+    const std::string attr = prefix.isEmpty() ? std::string("xmlns") : "xmlns:" + prefix.toStdString();
+    for (pugi::xml_node n = node; n && n.type() == pugi::node_element; n = n.parent()) {
+        pugi::xml_attribute a = n.attribute(attr.c_str());
+        if (a)
+            return QString::fromUtf8(a.value());
+    }
+    // An unbound default prefix means "no namespace"; an unbound named prefix is an error (null).
+    return prefix.isEmpty() ? QString(QLatin1String("")) : QString();
+}
+
+QString namespaceOf(const pugi::xml_node &element)
+{
+    if (element.type() != pugi::node_element)
+        return QString(QLatin1String(""));
+    const QString ns = lookupNamespace(element, prefixOf(element.name()));
+    return ns.isNull() ? QString(QLatin1String("")) : ns;
+}
+
+QString namespaceOf(const pugi::xml_attribute &attribute, const pugi::xml_node &owner)
+{
+    const QString prefix = prefixOf(attribute.name());
+    if (prefix.isEmpty())
+        return QString(QLatin1String(""));
+    const QString ns = lookupNamespace(owner, prefix);
+    return ns.isNull() ? QString(QLatin1String("")) : ns;
+}
+
+bool is(const pugi::xml_node &element, const QString &name, const QString &ns)
+{
+    return element.type() == pugi::node_element && localName(element) == name &&
+           namespaceOf(element) == (ns.isNull() ? QString(QLatin1String("")) : ns);
+}
+
+pugi::xml_node child(const pugi::xml_node &parent, const QString &name, const QString &ns)
+{
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+        if (is(c, name, ns))
+            return c;
+    }
+    return {};
+}
+
+std::vector<pugi::xml_node> children(const pugi::xml_node &parent, const QString &name, const QString &ns)
+{
+    std::vector<pugi::xml_node> out;
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+        if (is(c, name, ns))
+            out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<pugi::xml_node> childElements(const pugi::xml_node &parent)
+{
+    std::vector<pugi::xml_node> out;
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_element)
+            out.push_back(c);
+    }
+    return out;
+}
+
+pugi::xml_node childWithAttribute(const pugi::xml_node &parent, const QString &name, const QString &attr,
+                                  const QString &value, const QString &ns)
+{
+    const std::string a = attr.toStdString();
+    const std::string v = value.toStdString();
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+        if (is(c, name, ns) && v == c.attribute(a.c_str()).value())
+            return c;
+    }
+    return {};
+}
+
+QString text(const pugi::xml_node &element)
+{
+    if (!element)
+        return QString(QLatin1String(""));
+    return QString::fromUtf8(element.text().get());
+}
+
+QString childText(const pugi::xml_node &parent, const QString &name, const QString &ns)
+{
+    return text(child(parent, name, ns));
+}
+
+void setText(pugi::xml_node element, const QString &value)
+{
+    if (!element)
+        return;
+    for (pugi::xml_node c = element.first_child(); c;) {
+        pugi::xml_node next = c.next_sibling();
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
+            element.remove_child(c);
+        c = next;
+    }
+    if (!value.isEmpty())
+        element.prepend_child(pugi::node_pcdata).set_value(value.toStdString().c_str());
+}
+
+pugi::xml_node setChildText(pugi::xml_node parent, const QString &name, const QString &value)
+{
+    if (!parent)
+        return {};
+    const QString ns = lookupNamespace(parent, QString());
+    pugi::xml_node c = child(parent, name, ns);
+    if (!c) {
+        // Created in the parent's default namespace, so it reads back through child().
+        const QString prefix = prefixOf(parent.name());
+        QString qname = name;
+        if (!prefix.isEmpty() && lookupNamespace(parent, prefix) == ns)
+            qname = prefix + QLatin1Char(':') + name;
+        c = parent.append_child(qname.toStdString().c_str());
+    }
+    setText(c, value);
+    return c;
+}
+
+QString attribute(const pugi::xml_node &element, const QString &name)
+{
+    return QString::fromUtf8(element.attribute(name.toStdString().c_str()).value());
+}
+
+QString formatNumber(double value)
+{
+    if (std::isnan(value))
+        return QString(QLatin1String(""));
+    if (value == 0)
+        value = 0; // no "-0"
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    if (res.ec != std::errc())
+        return QString(QLatin1String(""));
+    return QString::fromLatin1(buf, int(res.ptr - buf));
+}
+
+double parseNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nan("");
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? v : std::nan("");
+}
+
+QString toString(const pugi::xml_node &node)
+{
+    StringWriter w;
+    node.print(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return QString::fromStdString(w.out);
+}
+
+QString subtreeToString(const pugi::xml_node &node)
+{
+    if (node.type() != pugi::node_element)
+        return toString(node);
+    pugi::xml_document copy;
+    pugi::xml_node root = copy.append_copy(node);
+    std::set<QString> used;
+    collectPrefixes(root, used);
+    for (const QString &prefix : used) {
+        if (prefix == QLatin1String("xml") || declares(root, prefix))
+            continue;
+        const QString ns = lookupNamespace(node, prefix);
+        if (ns.isNull() || (prefix.isEmpty() && ns.isEmpty()))
+            continue;
+        const std::string attr = prefix.isEmpty() ? std::string("xmlns") : "xmlns:" + prefix.toStdString();
+        root.append_attribute(attr.c_str()).set_value(ns.toStdString().c_str());
+    }
+    return toString(root);
+}
+
+std::shared_ptr<pugi::xml_document> clone(const pugi::xml_document &doc)
+{
+    auto copy = std::make_shared<pugi::xml_document>();
+    copy->reset(doc);
+    return copy;
+}
+
+} // namespace XmlUtil

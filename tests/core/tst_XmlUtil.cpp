@@ -1,0 +1,77 @@
+#include "xml/XmlUtil.h"
+
+#include <QtTest>
+#include <cmath>
+
+class tst_XmlUtil : public QObject {
+    Q_OBJECT
+private slots:
+    void strictParse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("parses");
+        QTest::addColumn<bool>("hasRoot");
+        QTest::newRow("empty") << "" << true << false;
+        QTest::newRow("plain text") << "just text" << true << false;
+        QTest::newRow("one element") << "<?xml version=\"1.0\"?><!-- c --><a><b/></a>\n" << true << true;
+        QTest::newRow("two elements") << "<a/><b/>" << false << false;
+        QTest::newRow("text beside root") << "<a/>tail" << false << false;
+        QTest::newRow("unclosed") << "<a><b></a>" << false << false;
+        QTest::newRow("unbound prefix") << "<x:a/>" << false << false;
+        QTest::newRow("unbound attribute prefix") << "<a y:b=\"1\"/>" << false << false;
+        QTest::newRow("bound prefix") << "<x:a xmlns:x=\"urn:x\"/>" << true << true;
+    }
+    void strictParse()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, parses);
+        QFETCH(bool, hasRoot);
+        auto doc = XmlUtil::parse(text);
+        QCOMPARE(bool(doc), parses);
+        if (doc)
+            QCOMPARE(bool(XmlUtil::rootElement(*doc)), hasRoot);
+    }
+
+    void namespacesAndChildren()
+    {
+        auto doc = XmlUtil::parse(QStringLiteral(
+            "<system xmlns=\"urn:s\" xmlns:atom=\"http://www.w3.org/2005/Atom\"><atom:link rel=\"self\"/>"
+            "<config><zone id=\"2\"><name>Z</name></zone></config><error xmlns=\"\"/></system>"));
+        QVERIFY(doc);
+        pugi::xml_node root = XmlUtil::rootElement(*doc);
+        QCOMPARE(XmlUtil::namespaceOf(root), QStringLiteral("urn:s"));
+        QVERIFY(XmlUtil::child(root, "link", XmlUtil::ATOM_NS));
+        QVERIFY(!XmlUtil::child(root, "link"));
+        QVERIFY(XmlUtil::child(root, "error", ""));
+        pugi::xml_node config = XmlUtil::child(root, "config", "urn:s");
+        QCOMPARE(XmlUtil::text(XmlUtil::child(XmlUtil::childWithAttribute(config, "zone", "id", "2", "urn:s"), "name", "urn:s")),
+                 QStringLiteral("Z"));
+        // A created child lands in the parent's default namespace, at the end.
+        XmlUtil::setChildText(config, "fan", "on");
+        QCOMPARE(XmlUtil::childText(config, "fan", "urn:s"), QStringLiteral("on"));
+        const QString sub = XmlUtil::subtreeToString(config);
+        QCOMPARE(sub, QStringLiteral("<config xmlns=\"urn:s\"><zone id=\"2\"><name>Z</name></zone><fan>on</fan></config>"));
+        QVERIFY(XmlUtil::parse(sub));
+    }
+
+    void numbers_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("int") << 72.0 << "72";
+        QTest::newRow("half") << 21.5 << "21.5";
+        QTest::newRow("cents") << 0.06 << "0.06";
+        QTest::newRow("tiny") << 0.000001 << "0.000001";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("nan") << std::nan("") << "";
+    }
+    void numbers()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(XmlUtil::formatNumber(value), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_XmlUtil)
+#include "tst_XmlUtil.moc"

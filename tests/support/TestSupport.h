@@ -1,0 +1,6 @@
+#pragma once
+
+// Umbrella header of the test support library.
+#include "FakeClock.h"
+#include "Fixtures.h"
+#include "Screenshots.h"

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Runs one test in its own session bus with its own unlocked keyring and its own
+# HOME and XDG folders, so tests can run in parallel without sharing a store.
+# MYSOLVANE_NO_KEYRING=1 leaves the keyring out (the path without an encrypted store).
+set -eu
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/mysolvane-test.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT INT TERM
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" \
+       XDG_CACHE_HOME="$tmp/cache" XDG_RUNTIME_DIR="$tmp/run"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+inner='
+if [ "${MYSOLVANE_NO_KEYRING:-0}" != 1 ]; then
+  eval "$(printf "" | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
+  export GNOME_KEYRING_CONTROL
+fi
+"$@"
+'
+status=0
+dbus-run-session -- sh -c "$inner" sh "$@" || status=$?
+exit $status
