@@ -135,8 +135,9 @@ private slots:
         QCOMPARE(atCentral.toMSecsSinceEpoch() - shown.toMSecsSinceEpoch(), 60 * 60000LL);
         QCOMPARE(atCentral.toOriginal().time(), QTime(9, 30));
         QCOMPARE(atCentral.toString(), "2017-07-04T09:30:00-05:00");
-        // Offset 0 or NaN means the device's offset at that date: the instant stays.
-        for (double none : {0.0, std::nan("")}) {
+        // No offset, or NaN, means the device's offset at that date: the instant stays.
+        for (const std::optional<double> none :
+             {std::optional<double>(), std::optional<double>(std::nan(""))}) {
             const DateTimeOffset atDevice = DateTimeOffset::fromDateTime(shown, none);
             QCOMPARE(atDevice.offset(), 240.0);
             QCOMPARE(atDevice.toMSecsSinceEpoch(), shown.toMSecsSinceEpoch());
@@ -144,15 +145,39 @@ private slots:
         }
         // A January date gets the winter offset.
         QCOMPARE(DateTimeOffset::fromDateTime(utc(2017, 1, 4, 12, 0)).offset(), 300.0);
-        // The same instant as a UTC text, made from a date at offset 0, takes the device's offset.
-        const auto z = DateTimeOffset::parse("2012-09-25T20:52:09Z");
-        const DateTimeOffset again = DateTimeOffset::fromDateTime(z->toLocal(), 0);
-        QCOMPARE(again.offset(), 240.0);
-        QCOMPARE(again.toString(), "2012-09-25T16:52:09-04:00");
+        // Offset 0 is a wall control at UTC: the fields are read as UTC wall time, never as device time.
+        const DateTimeOffset atUtc = DateTimeOffset::fromDateTime(shown, 0);
+        QCOMPARE(atUtc.offset(), 0.0);
+        QVERIFY(!atUtc.isUtcForm());
+        QCOMPARE(atUtc.toMSecsSinceEpoch(), utc(2017, 7, 4, 9, 30).toMSecsSinceEpoch());
+        QCOMPARE(atUtc.toString(), "2017-07-04T09:30:00+00:00");
         // The vacation screens' round trip: show at the wall control's offset, store back.
         const auto stored = DateTimeOffset::parse("2017-07-04T22:15:00-07:00");
         QCOMPARE(DateTimeOffset::fromDateTime(stored->toOffset(420), 420).toMSecsSinceEpoch(),
                  stored->toMSecsSinceEpoch());
+    }
+
+    void numericOffsetDesignator_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("numeric");
+        QTest::newRow("colon") << "2017-03-25T01:41:00-04:00" << true;
+        QTest::newRow("no colon") << "2017-03-25T01:41:00+0530" << true;
+        QTest::newRow("hours only") << "2017-03-25T01:41-04" << true;
+        QTest::newRow("fraction") << "2017-03-25T01:41:00.5+01:00" << true;
+        QTest::newRow("basic format") << "20170325T0141-0400" << true;
+        QTest::newRow("Z") << "2017-03-25T05:41:00Z" << false;
+        QTest::newRow("no designator") << "2017-03-25T01:41:00" << false;
+        QTest::newRow("date only") << "2017-03-15" << false;
+        QTest::newRow("one-digit month") << "2013-1-1T17:00:00-05:00" << false;
+        QTest::newRow("hours out of range") << "2017-03-25T01:41:00-24:00" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void numericOffsetDesignator()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, numeric);
+        QCOMPARE(DateTimeOffset::hasNumericOffset(text), numeric);
     }
 
     void invalidDateIsThePresentMoment()
