@@ -60,6 +60,32 @@ bool MySolvaneCallDelegate::isStatusError(QNetworkReply::NetworkError error)
     }
 }
 
+// Qt joins repeated headers with ", "; of repeated headers the last one counts.
+QString MySolvaneCallDelegate::lastEtag(const QString &value)
+{
+    bool quoted = false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (value[i] == QLatin1Char(',') && !quoted)
+            start = i + 1;
+    }
+    return start == 0 ? value : value.mid(start).trimmed();
+}
+
+QDateTime MySolvaneCallDelegate::lastDate(const QString &value)
+{
+    // A date holds a comma itself ("Sun, 06 Nov 1994 ..."): the shortest readable tail is the last date.
+    const QStringList parts = value.split(QStringLiteral(", "));
+    for (qsizetype i = parts.size() - 1; i >= 0; --i) {
+        const QDateTime instant = HttpDateUtil::parse(parts.mid(i).join(QStringLiteral(", ")));
+        if (instant.isValid())
+            return instant;
+    }
+    return {};
+}
+
 void MySolvaneCallDelegate::send()
 {
     if (m_call->isOauth())
@@ -113,12 +139,12 @@ void MySolvaneCallDelegate::readHeaders()
         }
     }
     if (hasDate) {
-        const QDateTime instant = HttpDateUtil::parse(date);
+        const QDateTime instant = lastDate(date);
         if (instant.isValid())
             m_call->setTimestamp(instant);
     }
     if (hasEtag)
-        m_call->setEtag(etag);
+        m_call->setEtag(lastEtag(etag));
     m_call->setHTTPStatus(status.toInt());
 }
 

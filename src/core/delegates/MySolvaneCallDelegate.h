@@ -33,6 +33,10 @@ public:
     // Whether Qt reports this error for an answer whose status is 400 or more.
     static bool isStatusError(QNetworkReply::NetworkError error);
 
+    // The last value of a header that Qt may have joined from repeats.
+    static QString lastEtag(const QString &value);
+    static QDateTime lastDate(const QString &value);
+
 private:
     void send();
     void readHeaders();
