@@ -9,7 +9,7 @@
 #include <QTimerEvent>
 
 namespace {
-constexpr int SPINNER_SIZE = 48;
+constexpr int SPINNER_SIZE = 56;
 constexpr int FRAME_MS = 33;
 constexpr int STEP_DEGREES = 12;
 } // namespace
