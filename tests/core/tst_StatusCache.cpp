@@ -5,7 +5,6 @@
 #include "data/MySolvaneData.h"
 #include "data/MySolvaneSystemData.h"
 #include "data/MySolvaneSystemStatusData.h"
-#include "utils/VacationUtil.h"
 #include "xml/XmlUtil.h"
 
 #include <QtTest>
@@ -351,7 +350,7 @@ private slots:
             cache.setHoldTime(zone, QStringLiteral("16:00"));
             cache.setCurrentActivity(zone, QStringLiteral("vacation"));
         }
-        VacationUtil::clearVacation(system);
+        system.clearVacation();
 
         QCOMPARE(system.vacat(), QStringLiteral("off"));
         QCOMPARE(system.vacstart(), QString());

@@ -22,3 +22,8 @@ void VacationUtil::clearVacation(MySolvaneSystemData &system)
         cache.revertCurrentActivity(zone);
     }
 }
+
+void MySolvaneSystemData::clearVacation()
+{
+    VacationUtil::clearVacation(*this);
+}
