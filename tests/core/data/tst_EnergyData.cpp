@@ -27,7 +27,8 @@ private slots:
         QCOMPARE(energy.getFeatureDisplayed(feature), flag);
         QCOMPARE(energy.getFeatureEnabled(feature), flag);
         // Every present feature has "0" in every period; the absent loop pump reads "".
-        const QString expected = feature == MySolvaneEnergyData::FEATURE_LOOPPUMP ? QString() : QStringLiteral("0");
+        const QString expected =
+            feature == MySolvaneEnergyData::FEATURE_LOOPPUMP ? QString() : QStringLiteral("0");
         for (const QString &metric : {MySolvaneEnergyData::METRIC_ENERGY, MySolvaneEnergyData::METRIC_COST}) {
             for (const QString &period : MySolvaneEnergyData::PERIODS) {
                 for (int index : {1, 2})
