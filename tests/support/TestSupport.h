@@ -3,4 +3,5 @@
 // Umbrella header of the test support library.
 #include "FakeClock.h"
 #include "Fixtures.h"
+#include "ModelReset.h"
 #include "Screenshots.h"

@@ -9,13 +9,31 @@ export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" 
        XDG_CACHE_HOME="$tmp/cache" XDG_RUNTIME_DIR="$tmp/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# A bus without service activation: otherwise the first secrets request would start a
+# keyring on demand (also in the no-keyring case) that then waits for a prompt nobody sees.
+cat >"$tmp/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$tmp/run</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+# The keyring needs a non-empty password to create and unlock its login collection
+# without a prompt.
 inner='
 if [ "${MYSOLVANE_NO_KEYRING:-0}" != 1 ]; then
-  eval "$(printf "" | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
+  eval "$(printf "mysolvane-test" | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
   export GNOME_KEYRING_CONTROL
 fi
 "$@"
 '
 status=0
-dbus-run-session -- sh -c "$inner" sh "$@" || status=$?
+dbus-run-session --config-file="$tmp/bus.conf" -- sh -c "$inner" sh "$@" || status=$?
 exit $status

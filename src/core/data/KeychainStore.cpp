@@ -1,0 +1,148 @@
+#include "data/KeychainStore.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <qt6keychain/keychain.h>
+
+namespace {
+const QString SENTINEL_KEY = QStringLiteral("mySolvane.probe");
+// A locked keyring may ask the user to unlock it: give that time, but never hang start-up.
+constexpr int PROBE_TIMEOUT_MS = 30000;
+constexpr int READ_TIMEOUT_MS = 5000;
+
+struct Outcome {
+    QKeychain::Error error = QKeychain::OtherError;
+    QByteArray data;
+};
+
+// Runs one job to its end (or the time limit) in a local event loop.
+Outcome runJob(QKeychain::Job *job, int timeoutMs)
+{
+    Outcome outcome;
+    QEventLoop loop;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&outcome, &loop](QKeychain::Job *done) {
+        outcome.error = done->error();
+        if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(done))
+            outcome.data = read->binaryData();
+        loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    job->setAutoDelete(true);
+    job->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return outcome;
+}
+// A stored empty text is a value, unlike an absent key.
+QString nonNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+} // namespace
+
+KeychainStore::KeychainStore(QObject *parent) : QObject(parent) {}
+
+KeychainStore::~KeychainStore() = default;
+
+bool KeychainStore::open(const QStringList &keys)
+{
+    m_keys = keys;
+    m_cache.clear();
+    const QByteArray token = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+
+    auto *probe = new QKeychain::WritePasswordJob(SERVICE);
+    probe->setKey(SENTINEL_KEY);
+    probe->setBinaryData(token);
+    m_available = runJob(probe, PROBE_TIMEOUT_MS).error == QKeychain::NoError;
+    if (m_available) {
+        auto *check = new QKeychain::ReadPasswordJob(SERVICE);
+        check->setKey(SENTINEL_KEY);
+        const Outcome read = runJob(check, READ_TIMEOUT_MS);
+        m_available = read.error == QKeychain::NoError && read.data == token;
+    }
+    if (!m_available)
+        return false;
+    enqueue({SENTINEL_KEY, {}, true});
+
+    for (const QString &key : keys) {
+        auto *job = new QKeychain::ReadPasswordJob(SERVICE);
+        job->setKey(key);
+        const Outcome read = runJob(job, READ_TIMEOUT_MS);
+        if (read.error == QKeychain::NoError)
+            m_cache.insert(key, nonNull(QString::fromUtf8(read.data)));
+    }
+    return true;
+}
+
+QString KeychainStore::value(const QString &key) const
+{
+    const auto it = m_cache.constFind(key);
+    return it == m_cache.constEnd() ? QString() : *it;
+}
+
+void KeychainStore::setValue(const QString &key, const QString &value)
+{
+    if (!m_available)
+        return;
+    m_cache.insert(key, nonNull(value));
+    enqueue({key, value.toUtf8(), false});
+}
+
+void KeychainStore::clear()
+{
+    if (!m_available)
+        return;
+    QStringList keys = m_keys;
+    for (auto it = m_cache.constBegin(); it != m_cache.constEnd(); ++it) {
+        if (!keys.contains(it.key()))
+            keys << it.key();
+    }
+    m_cache.clear();
+    for (const QString &key : keys)
+        enqueue({key, {}, true});
+}
+
+void KeychainStore::waitForWrites(int timeoutMs)
+{
+    if (!hasPendingWrites())
+        return;
+    QEventLoop loop;
+    connect(this, &KeychainStore::writesDone, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void KeychainStore::enqueue(Write write)
+{
+    m_queue.push_back(std::move(write));
+    if (!m_running)
+        startNext();
+}
+
+void KeychainStore::startNext()
+{
+    if (m_queue.empty()) {
+        m_running = false;
+        emit writesDone();
+        return;
+    }
+    const Write write = std::move(m_queue.front());
+    m_queue.pop_front();
+    m_running = true;
+    QKeychain::Job *job = nullptr;
+    if (write.remove) {
+        auto *remove = new QKeychain::DeletePasswordJob(SERVICE);
+        remove->setKey(write.key);
+        job = remove;
+    } else {
+        auto *store = new QKeychain::WritePasswordJob(SERVICE);
+        store->setKey(write.key);
+        store->setBinaryData(write.data);
+        job = store;
+    }
+    job->setAutoDelete(true);
+    // A failed write leaves the value in memory for this run; there is nobody to tell.
+    connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job *) { startNext(); });
+    job->start();
+}
