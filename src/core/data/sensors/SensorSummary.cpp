@@ -41,7 +41,13 @@ int kindRank(const QString &type)
 
 QString typeName(const QString &type)
 {
-    return Texts::content(QStringLiteral("sensors.status.typeName.") + type);
+    if (type == MySolvaneSensorStatusData::SENSOR_TYPE_WALL_CONTROL)
+        return Texts::content(QStringLiteral("sensors.status.typeName.wallControl"));
+    if (type == MySolvaneSensorStatusData::SENSOR_TYPE_SMART)
+        return Texts::content(QStringLiteral("sensors.status.typeName.smart"));
+    if (type == MySolvaneSensorStatusData::SENSOR_TYPE_REMOTE)
+        return Texts::content(QStringLiteral("sensors.status.typeName.remote"));
+    return Texts::content(QStringLiteral("sensors.status.typeName.wireless"));
 }
 
 } // namespace
