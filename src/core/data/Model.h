@@ -191,6 +191,11 @@ public:
 
     // ---- Demo mode (ModelDemo.cpp) ----
 
+    // ---- Live-document helpers (ModelLive.cpp) ----
+    // ModelLive.cpp also defines convertTemperatures and getWallControlDisplayTime, declared above.
+    // The configuration plans a vacation and the status reports it running.
+    static bool isVacationRunning();
+
     // Only the test support calls this: every class-wide field back to its start value.
     static void resetForTests();
 
