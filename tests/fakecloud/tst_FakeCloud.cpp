@@ -90,6 +90,7 @@ class tst_FakeCloud : public QObject {
 private:
     FakeCloud *cloud = nullptr;
     QNetworkAccessManager *nam = nullptr;
+    QByteArray lastDate;
 
     QString url(const QString &target) const { return cloud->baseUrl() + target; }
 
@@ -126,6 +127,7 @@ private:
             a.body = reply->readAll();
         a.etag = reply->rawHeader("ETag");
         a.location = reply->rawHeader("Location");
+        lastDate = reply->rawHeader("Date");
         reply->abort();
         reply->deleteLater();
         return a;
@@ -206,45 +208,40 @@ private slots:
 
     void signInRefusesMismatchedOrMalformedRequests()
     {
-        Signer signer;
-        signer.tokenSecret.clear();
+        const QString demo = FakeCloud::DEMO_USER;
+        const auto signIn = [this](const QString &token, const QString &tokenSecret, const QString &data) {
+            Signer signer;
+            signer.token = token;
+            signer.tokenSecret = tokenSecret;
+            return send("POST", "/users/authenticated", {{"data", data}}, &signer).status;
+        };
         // Signed as another user than the document names.
-        signer.token = "other@example.com";
-        QCOMPARE(
-            send("POST", "/users/authenticated", {{"data", credentials(FakeCloud::DEMO_USER, "x")}}, &signer)
-                .status,
-            401);
-        signer.token = FakeCloud::DEMO_USER;
-        QCOMPARE(send("POST", "/users/authenticated", {{"data", "<credentials><username>"}}, &signer).status,
-                 400);
+        QCOMPARE(signIn("other@example.com", "", credentials(demo, FakeCloud::DEMO_PASSWORD)), 401);
+        QCOMPARE(signIn(demo, "", "<credentials><username>"), 400);
+        QCOMPARE(signIn(demo, "", "<login/>"), 400);
         // The sign-in is signed without token secret; one signed with the access token is refused.
-        Signer withSecret;
-        QCOMPARE(send("POST", "/users/authenticated",
-                      {{"data", credentials(FakeCloud::DEMO_USER, FakeCloud::DEMO_PASSWORD)}}, &withSecret)
-                     .status,
+        QCOMPARE(signIn(demo, FakeCloud::DEMO_ACCESS_TOKEN, credentials(demo, FakeCloud::DEMO_PASSWORD)),
                  401);
+        QCOMPARE(signIn(demo, "", credentials(demo, FakeCloud::DEMO_PASSWORD)), 200);
     }
 
     void badSignaturesAreRefused_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("wrong consumer secret") << "secret"
-                                               << "wrong signature";
-        QTest::newRow("wrong token secret") << "tokenSecret"
-                                            << "wrong signature";
-        QTest::newRow("wrong consumer key") << "key"
-                                            << "unknown consumer key";
-        QTest::newRow("unknown token") << "token"
-                                       << "unknown token";
-        QTest::newRow("timestamp 301 s old") << "old"
-                                             << "timestamp too old";
-        QTest::newRow("timestamp in milliseconds") << "millis"
-                                                   << "timestamp too far ahead";
-        QTest::newRow("body changed after signing") << "body"
-                                                    << "wrong signature";
-        QTest::newRow("no Authorization") << "none"
-                                          << "no Authorization header";
+        const auto row = [](const char *name, const char *change, const char *reason) {
+            QTest::newRow(name) << QString(change) << QString(reason);
+        };
+        row("wrong consumer secret", "secret", "wrong signature");
+        row("wrong token secret", "tokenSecret", "wrong signature");
+        row("wrong consumer key", "key", "unknown consumer key");
+        row("unknown token", "token", "unknown token");
+        row("timestamp 301 s old", "old", "timestamp too old");
+        row("timestamp in milliseconds", "millis", "timestamp too far ahead");
+        row("body changed after signing", "body", "wrong signature");
+        row("no Authorization", "none", "no Authorization header");
+        // A form encoder that leaves "+" alone: the server reads a space, so the signature breaks.
+        row("plus left unencoded", "plus", "wrong signature");
     }
 
     void badSignaturesAreRefused()
@@ -270,6 +267,9 @@ private slots:
         Answer a;
         if (change == "body")
             a = send("POST", path, form, &signer, {}, 0, "data=" + Signer::enc("<utility_event/>"));
+        else if (change == "plus")
+            a = send("POST", path, {{"data", "<price>+1</price>"}}, &signer, {}, 0,
+                     "data=%3Cprice%3E+1%3C%2Fprice%3E");
         else
             a = send("POST", path, form, change == "none" ? nullptr : &signer);
         QCOMPARE(a.status, 401);
@@ -292,6 +292,7 @@ private slots:
         cloud->setClock([] { return qint64(1490420460); });
         signer.timestamp = 1490420460 - 10;
         QCOMPARE(get(FakeCloudScenario::systemPath("1001"), signer).status, 200);
+        QCOMPARE(lastDate, QByteArray("Sat, 25 Mar 2017 05:41:00 GMT"));
     }
 
     void requestsAreRecorded()
@@ -442,9 +443,14 @@ private slots:
         const QString config = FakeCloudScenario::configPath("1001");
         const QByteArray etag = get(system).etag;
         QVERIFY(!etag.isEmpty());
-        const QString posted =
-            "<config xmlns:atom=\"http://www.w3.org/2005/Atom\"><atom:link rel=\"self\" "
-            "href=\"https://demo.invalid/systems/1001/config\"/><mode>cool</mode></config>";
+        // The whole configuration element, as a client posts it back (tens of kilobytes once encoded).
+        const QString document = cloud->document(system);
+        const qsizetype from = document.indexOf("<config>");
+        const qsizetype to = document.indexOf("</config>") + qsizetype(strlen("</config>"));
+        QString posted = document.mid(from, to - from);
+        posted.replace("<mode>heat</mode>", "<mode>cool</mode>");
+        posted.insert(qsizetype(strlen("<config")), " xmlns:atom=\"http://www.w3.org/2005/Atom\"");
+        QVERIFY(posted.size() > 20000);
 
         Answer a = send("POST", config, {{"data", posted}}, &signer, {{"If-Match", etag}});
         QCOMPARE(a.status, 200);
@@ -457,6 +463,7 @@ private slots:
         QVERIFY(!reloaded.body.contains("<mode>heat</mode>"));
         QVERIFY(reloaded.body.contains("<profile>"));
         QCOMPARE(reloaded.body.count("<config"), 1);
+        QVERIFY(reloaded.body.contains("<name>Living Room</name>"));
 
         // The old ETag is stale now: 412, and the document stays as it is.
         const QString before = cloud->document(system);

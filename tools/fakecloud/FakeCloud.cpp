@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimeZone>
 #include <QTimer>
 #include <QUrl>
 #include <pugixml.hpp>
@@ -63,13 +64,6 @@ QByteArray reasonPhrase(int status)
     }
 }
 
-QByteArray httpDate()
-{
-    return QLocale::c()
-        .toString(QDateTime::currentDateTimeUtc(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
-        .toLatin1();
-}
-
 QString xmlEscaped(const QString &text)
 {
     QString out = text;
@@ -82,27 +76,6 @@ QString xmlEscaped(const QString &text)
 QByteArray errorDocument(const QString &message)
 {
     return QStringLiteral("<error><message>%1</message></error>").arg(xmlEscaped(message)).toUtf8();
-}
-
-void writeHead(QTcpSocket *socket, int status, qsizetype contentLength, const Headers &extra)
-{
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
-    head += "Date: " + httpDate() + "\r\n";
-    if (contentLength > 0)
-        head += "Content-Type: application/xml; charset=utf-8\r\n";
-    head += "Content-Length: " + QByteArray::number(contentLength) + "\r\n";
-    for (const auto &h : extra)
-        head += h.first + ": " + h.second + "\r\n";
-    head += "\r\n";
-    socket->write(head);
-}
-
-void writeAnswer(QTcpSocket *socket, int status, const QByteArray &body, const Headers &extra = {})
-{
-    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
-        return;
-    writeHead(socket, status, body.size(), extra);
-    socket->write(body);
 }
 
 QString serialized(const pugi::xml_document &doc)
@@ -326,6 +299,33 @@ FakeCloudRequest FakeCloud::lastRequest(const QString &method, const QString &pa
     return list.isEmpty() ? FakeCloudRequest() : list.last();
 }
 
+void FakeCloud::replyHead(QTcpSocket *socket, int status, qsizetype contentLength,
+                          const QList<QPair<QByteArray, QByteArray>> &extra) const
+{
+    // The Date follows the fake's clock, so a test that fixes the app's clock sees fresh answers.
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(m_clock(), QTimeZone::utc());
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+    head +=
+        "Date: " + QLocale::c().toString(now, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1() +
+        "\r\n";
+    if (contentLength > 0)
+        head += "Content-Type: application/xml; charset=utf-8\r\n";
+    head += "Content-Length: " + QByteArray::number(contentLength) + "\r\n";
+    for (const auto &h : extra)
+        head += h.first + ": " + h.second + "\r\n";
+    head += "\r\n";
+    socket->write(head);
+}
+
+void FakeCloud::reply(QTcpSocket *socket, int status, const QByteArray &body,
+                      const QList<QPair<QByteArray, QByteArray>> &extra) const
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    replyHead(socket, status, body.size(), extra);
+    socket->write(body);
+}
+
 QString FakeCloud::newEtag()
 {
     return QStringLiteral("\"fc-%1\"").arg(++m_etagCounter);
@@ -435,26 +435,26 @@ void FakeCloud::act(const FakeCloudFault &fault, const FakeCloudRequest &request
         answer(request, socket);
         break;
     case FakeCloudFault::Kind::Status:
-        writeAnswer(socket, fault.statusCode(), fault.body());
+        reply(socket, fault.statusCode(), fault.body());
         break;
     case FakeCloudFault::Kind::ErrorDocument:
-        writeAnswer(socket, 200, errorDocument(fault.message()));
+        reply(socket, 200, errorDocument(fault.message()));
         break;
     case FakeCloudFault::Kind::Garbage:
-        writeAnswer(socket, 200, "<status><zones><zone id=\"1\">unclosed & broken</status>");
+        reply(socket, 200, "<status><zones><zone id=\"1\">unclosed & broken</status>");
         break;
     case FakeCloudFault::Kind::Empty:
-        writeAnswer(socket, 200, QByteArray());
+        reply(socket, 200, QByteArray());
         break;
     case FakeCloudFault::Kind::Redirect:
-        writeAnswer(socket, fault.statusCode(), QByteArray(), {{"Location", fault.location().toUtf8()}});
+        reply(socket, fault.statusCode(), QByteArray(), {{"Location", fault.location().toUtf8()}});
         break;
     case FakeCloudFault::Kind::Drop:
         socket->disconnectFromHost();
         break;
     case FakeCloudFault::Kind::Truncated:
         if (socket->state() == QAbstractSocket::ConnectedState) {
-            writeHead(socket, 200, 4096, {});
+            replyHead(socket, 200, 4096, {});
             socket->write("<status><zones>");
             socket->disconnectFromHost();
         }
@@ -471,18 +471,18 @@ void FakeCloud::answer(const FakeCloudRequest &r, QTcpSocket *socket)
     const bool del = r.method == QLatin1String("DELETE");
 
     if (r.path == analyticsCollectorPath()) {
-        writeAnswer(socket, get ? 200 : 405, QByteArray());
+        reply(socket, get ? 200 : 405, QByteArray());
         return;
     }
     if (r.path == dealerLocatorPath()) {
         if (post)
             answerDealerSearch(r, socket);
         else
-            writeAnswer(socket, 405, errorDocument(QStringLiteral("Method Not Allowed")));
+            reply(socket, 405, errorDocument(QStringLiteral("Method Not Allowed")));
         return;
     }
     if (!r.authError.isEmpty()) {
-        writeAnswer(socket, 401, errorDocument(QStringLiteral("Unauthorized")));
+        reply(socket, 401, errorDocument(QStringLiteral("Unauthorized")));
         return;
     }
     if (post && r.path == SIGN_IN_PATH) {
@@ -490,7 +490,7 @@ void FakeCloud::answer(const FakeCloudRequest &r, QTcpSocket *socket)
         return;
     }
     if (del && r.path.startsWith(SIGN_IN_PATH + QLatin1Char('/'))) {
-        writeAnswer(socket, 200, QByteArray());
+        reply(socket, 200, QByteArray());
         return;
     }
     if (post && m_configRoutes.contains(r.path)) {
@@ -498,7 +498,7 @@ void FakeCloud::answer(const FakeCloudRequest &r, QTcpSocket *socket)
         return;
     }
     if (post && m_postRoutes.contains(r.path)) {
-        writeAnswer(socket, 200, QByteArray());
+        reply(socket, 200, QByteArray());
         return;
     }
     const auto doc = m_documents.constFind(r.path);
@@ -506,19 +506,19 @@ void FakeCloud::answer(const FakeCloudRequest &r, QTcpSocket *socket)
         Headers extra;
         if (!doc->etag.isEmpty())
             extra.append({"ETag", doc->etag.toUtf8()});
-        writeAnswer(socket, 200, doc->body, extra);
+        reply(socket, 200, doc->body, extra);
         return;
     }
     if (doc != m_documents.cend() && del) {
-        writeAnswer(socket, 200, QByteArray());
+        reply(socket, 200, QByteArray());
         return;
     }
     const bool known = doc != m_documents.cend() || m_configRoutes.contains(r.path) ||
                        m_postRoutes.contains(r.path) || r.path == SIGN_IN_PATH;
     if (known)
-        writeAnswer(socket, 405, errorDocument(QStringLiteral("Method Not Allowed")));
+        reply(socket, 405, errorDocument(QStringLiteral("Method Not Allowed")));
     else
-        writeAnswer(socket, 404, errorDocument(QStringLiteral("Not Found")));
+        reply(socket, 404, errorDocument(QStringLiteral("Not Found")));
 }
 
 void FakeCloud::answerSignIn(const FakeCloudRequest &r, QTcpSocket *socket)
@@ -529,35 +529,35 @@ void FakeCloud::answerSignIn(const FakeCloudRequest &r, QTcpSocket *socket)
     const pugi::xml_node root = doc.document_element();
     if (!parsed || std::string_view(root.name()) != "credentials" || !root.child("username") ||
         !root.child("password")) {
-        writeAnswer(socket, 400, errorDocument(QStringLiteral("Bad Request")));
+        reply(socket, 400, errorDocument(QStringLiteral("Bad Request")));
         return;
     }
     const QString user = QString::fromUtf8(root.child("username").text().get());
     const QString password = QString::fromUtf8(root.child("password").text().get());
     if (r.oauth.value(QStringLiteral("oauth_token")) != user) {
-        writeAnswer(socket, 401, errorDocument(QStringLiteral("Unauthorized")));
+        reply(socket, 401, errorDocument(QStringLiteral("Unauthorized")));
         return;
     }
     const auto account = m_accounts.constFind(user);
     if (account == m_accounts.cend() || account->password != password) {
-        writeAnswer(socket, 200, errorDocument(QStringLiteral("InvalidCredentials")));
+        reply(socket, 200, errorDocument(QStringLiteral("InvalidCredentials")));
         return;
     }
-    writeAnswer(socket, 200,
-                QStringLiteral("<authenticated><accessToken>%1</accessToken></authenticated>")
-                    .arg(xmlEscaped(account->accessToken))
-                    .toUtf8());
+    reply(socket, 200,
+          QStringLiteral("<authenticated><accessToken>%1</accessToken></authenticated>")
+              .arg(xmlEscaped(account->accessToken))
+              .toUtf8());
 }
 
 void FakeCloud::answerConfigPost(const FakeCloudRequest &r, const QString &systemPath, QTcpSocket *socket)
 {
     const auto it = m_documents.find(systemPath);
     if (it == m_documents.end()) {
-        writeAnswer(socket, 404, errorDocument(QStringLiteral("Not Found")));
+        reply(socket, 404, errorDocument(QStringLiteral("Not Found")));
         return;
     }
     if (r.hasHeader("If-Match") && QString::fromUtf8(r.header("If-Match")) != it->etag) {
-        writeAnswer(socket, 412, errorDocument(QStringLiteral("Precondition Failed")));
+        reply(socket, 412, errorDocument(QStringLiteral("Precondition Failed")));
         return;
     }
     const QByteArray data = r.formValue(QStringLiteral("data")).toUtf8();
@@ -566,7 +566,7 @@ void FakeCloud::answerConfigPost(const FakeCloudRequest &r, const QString &syste
     if (data.isEmpty() || !posted.load_buffer(data.constData(), size_t(data.size())) ||
         std::string_view(posted.document_element().name()) != "config" ||
         !system.load_buffer(it->body.constData(), size_t(it->body.size()))) {
-        writeAnswer(socket, 400, errorDocument(QStringLiteral("Bad Request")));
+        reply(socket, 400, errorDocument(QStringLiteral("Bad Request")));
         return;
     }
     pugi::xml_node root = system.document_element();
@@ -579,27 +579,27 @@ void FakeCloud::answerConfigPost(const FakeCloudRequest &r, const QString &syste
         root.remove_child(old);
     it->body = serialized(system).toUtf8();
     it->etag = newEtag();
-    writeAnswer(socket, 200, QByteArray(), {{"ETag", it->etag.toUtf8()}});
+    reply(socket, 200, QByteArray(), {{"ETag", it->etag.toUtf8()}});
 }
 
 void FakeCloud::answerDealerSearch(const FakeCloudRequest &r, QTcpSocket *socket)
 {
     if (r.formValue(QStringLiteral("strClientKey")) != QLatin1String(BuildSettings::dealerLocatorClientKey)) {
-        writeAnswer(socket, 403, QByteArray("Forbidden"));
+        reply(socket, 403, QByteArray("Forbidden"));
         return;
     }
     const QString zip = r.formValue(QStringLiteral("strZip"));
     if (zip.isNull()) {
-        writeAnswer(socket, 400, QByteArray("Bad Request"));
+        reply(socket, 400, QByteArray("Bad Request"));
         return;
     }
     if (zip == QLatin1String("00000") || m_dealerAnswer.isEmpty()) {
-        writeAnswer(socket, 200,
-                    QStringLiteral("<DealerSearchResult xmlns=\"%1\"><DealerCount>0</DealerCount><Dealers/>"
-                                   "</DealerSearchResult>")
-                        .arg(QLatin1String(SERVICE_NS))
-                        .toUtf8());
+        reply(socket, 200,
+              QStringLiteral("<DealerSearchResult xmlns=\"%1\"><DealerCount>0</DealerCount><Dealers/>"
+                             "</DealerSearchResult>")
+                  .arg(QLatin1String(SERVICE_NS))
+                  .toUtf8());
         return;
     }
-    writeAnswer(socket, 200, m_dealerAnswer.toUtf8());
+    reply(socket, 200, m_dealerAnswer.toUtf8());
 }

@@ -89,8 +89,8 @@ public:
     void addAccount(const QString &user, const QString &password, const QString &accessToken);
     void removeAccount(const QString &user);
 
-    // Seconds since the epoch that the timestamp check compares with (default: the system clock).
-    // Tests that fix the app's clock hand the same clock here.
+    // Seconds since the epoch that the timestamp check compares with and the Date headers show
+    // (default: the system clock). Tests that fix the app's clock hand the same clock here.
     void setClock(std::function<qint64()> secondsSinceEpoch);
 
     // Documents served by GET. A path may also be given as an absolute link (only its path counts).
@@ -168,6 +168,10 @@ private:
     void answerSignIn(const FakeCloudRequest &request, QTcpSocket *socket);
     void answerConfigPost(const FakeCloudRequest &request, const QString &systemPath, QTcpSocket *socket);
     void answerDealerSearch(const FakeCloudRequest &request, QTcpSocket *socket);
+    void replyHead(QTcpSocket *socket, int status, qsizetype contentLength,
+                   const QList<QPair<QByteArray, QByteArray>> &extra) const;
+    void reply(QTcpSocket *socket, int status, const QByteArray &body,
+               const QList<QPair<QByteArray, QByteArray>> &extra = {}) const;
     QString newEtag();
 
     std::unique_ptr<FakeHttpServer> m_server;
