@@ -2,6 +2,7 @@
 
 #include "Seams.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -132,18 +133,30 @@ std::optional<DateTimeOffset> DateTimeOffset::parse(const QString &input)
     return DateTimeOffset(msecs, deviceOffsetAt(msecs), false);
 }
 
-DateTimeOffset DateTimeOffset::fromDateTime(const QDateTime &date, double offset)
+DateTimeOffset DateTimeOffset::fromDateTime(const QDateTime &date, std::optional<double> offset)
 {
     const QDateTime d = date.isValid() ? date : Seams::now();
     const qint64 msecs = d.toMSecsSinceEpoch();
     const double deviceOffset = deviceOffsetAt(msecs);
-    if (offset == 0 || std::isnan(offset))
-        offset = deviceOffset;
-    return DateTimeOffset(msecs + minutesToMs(offset - deviceOffset), offset, false);
+    const double wallOffset = offset && !std::isnan(*offset) ? *offset : deviceOffset;
+    return DateTimeOffset(msecs + minutesToMs(wallOffset - deviceOffset), wallOffset, false);
+}
+
+bool DateTimeOffset::hasNumericOffset(const QString &text)
+{
+    static const QRegularExpression iso(QStringLiteral(
+        "^[+-]?\\d{4}"
+        "(?:-?(?:(?:0[1-9]|1[0-2])(?:-?(?:0[1-9]|[12]\\d|3[01]))?"
+        "|W(?:[0-4]\\d|5[0-2])(?:-?[1-7])?"
+        "|(?:00[1-9]|0[1-9]\\d|[12]\\d\\d|3(?:[0-5]\\d|6[0-6]))))?"
+        // A designator belongs to a time: after a bare date a "-15" would be a day.
+        "[T\\s](?:(?:[01]\\d|2[0-3])(?::?[0-5]\\d)?|24:?00)(?:[.,]\\d+)?(?::?[0-5]\\d(?:[.,]\\d+)?)?"
+        "[+-](?:[01]\\d|2[0-3]):?(?:[0-5]\\d)?$"));
+    return iso.match(text).hasMatch();
 }
 
 DateTimeOffset DateTimeOffset::fromFields(int year, int month, int day, int hours, int minutes, int seconds,
-                                          int milliseconds, double offset)
+                                          int milliseconds, std::optional<double> offset)
 {
     // Fields out of range roll over into the next larger field.
     const QDate date = QDate(year, 1, 1).addMonths(month).addDays(day - 1);

@@ -17,13 +17,19 @@ public:
     // designator the text is device-local time at the device's offset. Nothing when unreadable.
     static std::optional<DateTimeOffset> parse(const QString &text);
 
-    // The date's device-local fields taken as wall time at `offset`; an offset of 0 or NaN
-    // means the device's offset at that date. An invalid date is taken as the present moment.
-    static DateTimeOffset fromDateTime(const QDateTime &date, double offset = 0);
+    // The date's device-local fields taken as wall time at `offset`; no offset (or NaN) means the
+    // device's offset at that date. 0 is UTC like any other offset, so that a wall control at
+    // UTC gets its own wall time. An invalid date is taken as the present moment.
+    static DateTimeOffset fromDateTime(const QDateTime &date, std::optional<double> offset = std::nullopt);
 
     // Fields as device-local time (month 0..11), then as fromDateTime with `offset`.
     static DateTimeOffset fromFields(int year, int month, int day, int hours = 0, int minutes = 0,
-                                     int seconds = 0, int milliseconds = 0, double offset = 0);
+                                     int seconds = 0, int milliseconds = 0,
+                                     std::optional<double> offset = std::nullopt);
+
+    // Whether the whole text matches the ISO 8601 date-time grammar and its zone designator is a
+    // signed numeric offset ("-04:00", "+0530", "-04"); "Z" or no designator do not count.
+    static bool hasNumericOffset(const QString &text);
 
     // The same instant as a device-time date.
     QDateTime toLocal() const;

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QString>
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 // A read-only indexed collection over its own copy of the elements. Element access by name

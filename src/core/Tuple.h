@@ -28,9 +28,9 @@ template <typename T> QString of(const T &value)
         return QString::number(double(value), 'g', QLocale::FloatingPointShortest);
     } else if constexpr (requires {
                              value.get();
-                             value->toString();
+                             *value;
                          }) {
-        return value ? of(value->toString()) : QStringLiteral("null");
+        return value ? of(*value) : QStringLiteral("null");
     } else if constexpr (requires {
                              value.has_value();
                              *value;
