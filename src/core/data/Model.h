@@ -286,6 +286,11 @@ public:
     static const QString &SensorProfileXmlData();
     static const QString &DealerXMLData();
 
+    // ---- Live-document helpers (ModelLive.cpp) ----
+    // ModelLive.cpp also defines convertTemperatures and getWallControlDisplayTime, declared above.
+    // The configuration plans a vacation and the status reports it running.
+    static bool isVacationRunning();
+
     // Only the test support calls this: every class-wide field back to its start value.
     static void resetForTests();
 
