@@ -1,6 +1,9 @@
 #include "Fixtures.h"
+#include "ModelReset.h"
+#include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
 #include "data/UtilityEventTypes.h"
+#include "utils/TemperatureUtil.h"
 #include "xml/XmlUtil.h"
 
 #include <QSignalSpy>
@@ -944,6 +947,42 @@ private slots:
                                                 "</utilityEvent>"));
         cold->convertTemperatures(QStringLiteral("C"));
         QCOMPARE(cold->utilityEventMinLimit(), -38.);
+    }
+
+    void convertToPreferred_data()
+    {
+        QTest::addColumn<QString>("cfgem"); // "<none>": no system loaded
+        QTest::addColumn<double>("magnitude");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<QString>("expectedUnits");
+        QTest::newRow("F stays, rounded") << "F" << 64.5 << "F" << 65. << "F";
+        QTest::newRow("C to F") << "F" << 20.25 << "C" << 69. << "F";
+        QTest::newRow("F to C") << "C" << 72. << "F" << 22. << "C";
+        QTest::newRow("C stays, half degrees") << "C" << 21.3 << "C" << 21.5 << "C";
+        QTest::newRow("lower-case c") << "c" << 71. << "F" << 21.5 << "C";
+        QTest::newRow("outside the table") << "C" << 120. << "F" << std::nan("") << "C";
+        // Without units a Fahrenheit value is not run through the Celsius table.
+        QTest::newRow("empty units") << "" << 65. << "F" << 65. << "F";
+        QTest::newRow("no system") << "<none>" << 65. << "F" << 65. << "F";
+    }
+    void convertToPreferred()
+    {
+        QFETCH(QString, cfgem);
+        QFETCH(double, magnitude);
+        QFETCH(QString, units);
+        QFETCH(double, expected);
+        QFETCH(QString, expectedUnits);
+        TestSupport::resetModel();
+        if (cfgem != QLatin1String("<none>"))
+            Model::setSystemData(withConfig(QStringLiteral("<cfgem>%1</cfgem>").arg(cfgem)));
+        const Temperature t = TemperatureUtil::convertToPreferred(Temperature(magnitude, units));
+        QCOMPARE(t.units(), expectedUnits);
+        if (std::isnan(expected))
+            QVERIFY(std::isnan(t.magnitude()));
+        else
+            QCOMPARE(t.magnitude(), expected);
+        TestSupport::resetModel();
     }
 
     void recordWithoutDocument()

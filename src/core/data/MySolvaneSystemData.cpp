@@ -781,6 +781,18 @@ void MySolvaneSystemData::setZoneActivityCoolSetPoint(int n, const QString &a, d
         writeNumber(activity, lit("clsp"), r.c);
 }
 
+std::pair<double, double> MySolvaneSystemData::applyDeadBandHeat(double h, double c, double t) const
+{
+    const SetPoints r = heatSide(h, c, t, deadband(), tempMin(), tempMax());
+    return {r.h, r.c};
+}
+
+std::pair<double, double> MySolvaneSystemData::applyDeadBandCool(double h, double c, double t) const
+{
+    const SetPoints r = coolSide(h, c, t, deadband(), tempMin(), tempMax());
+    return {r.h, r.c};
+}
+
 QString MySolvaneSystemData::getZoneActivityFan(int n, const QString &a) const
 {
     const pugi::xml_node fan = child(activityNode(n, a), lit("fan"));

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The record over a system document: links, dealer, equipment profile and the configuration
 // that the screens edit and the model posts back. Every call reads or writes the document; the
@@ -250,6 +251,10 @@ public:
     void setZoneActivityFan(int n, const QString &a, const QString &text);
     double getZoneHeatSetPoint(int n) const;
     double getZoneCoolSetPoint(int n) const;
+    // The dead-band rule with this record's dead band and limits, for set points kept elsewhere
+    // (the status cache): {heat, cool} after asking for heat (or cool) t.
+    std::pair<double, double> applyDeadBandHeat(double h, double c, double t) const;
+    std::pair<double, double> applyDeadBandCool(double h, double c, double t) const;
     void copyZoneActivity(int n, const QString &sourceActivity, const QString &targetActivity);
     void copyZoneActivities(int sourceIndex, int targetIndex);
 

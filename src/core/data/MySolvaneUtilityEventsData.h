@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/MySolvaneData.h"
+#include "data/UtilityEventTypes.h"
 
 // The utility-events document. Every accessor works on the first event; further events are
 // ignored.
@@ -9,8 +10,8 @@ class MySolvaneUtilityEventsData : public MySolvaneData {
 public:
     inline static const QString UTILITY_STATUS_STARTED = QStringLiteral("started");
     inline static const QString UTILITY_STATUS_OVERRIDDEN = QStringLiteral("overridden");
-    inline static const QString UTILITY_TYPE_PRICE = QStringLiteral("price");
-    inline static const QString UTILITY_TYPE_DEMAND = QStringLiteral("demand");
+    inline static const QString UTILITY_TYPE_PRICE = UtilityEventTypes::UTILITY_TYPE_PRICE;
+    inline static const QString UTILITY_TYPE_DEMAND = UtilityEventTypes::UTILITY_TYPE_DEMAND;
     inline static const QString UTILITY_TYPE_MESSAGE = QStringLiteral("message");
     inline static const QString UTILITY_TYPE_NONE = QStringLiteral("none");
 

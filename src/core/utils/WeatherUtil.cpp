@@ -1,5 +1,9 @@
 #include "utils/WeatherUtil.h"
 
+#include "data/Model.h"
+#include "data/MySolvaneSystemStatusData.h"
+#include "data/MySolvaneWeatherData.h"
+
 #include <QStringList>
 
 QString WeatherUtil::getWeatherIcon(int id, bool day)
@@ -26,4 +30,13 @@ bool WeatherUtil::isDay(const std::optional<Status> &status, const std::optional
     if (!status || !localTime || !status->sunrise() || !status->sunset())
         return true;
     return localTime->compare(status->sunrise()) > 0 && localTime->compare(status->sunset()) < 0;
+}
+
+bool WeatherUtil::isDay()
+{
+    const std::shared_ptr<MySolvaneWeatherData> weather = Model::weatherData();
+    const std::shared_ptr<MySolvaneSystemStatusData> status = Model::systemStatusData();
+    if (!weather || !status)
+        return true;
+    return isDay(weather->getStatus(), status->localTime());
 }

@@ -3,7 +3,6 @@
 #include "dom/Temperature.h"
 
 #include <QString>
-#include <cmath>
 
 // What one forecast tile shows. low and high are in the system's preferred units; icon is the
 // day's picture (day art).

@@ -2,6 +2,8 @@
 
 #include "Seams.h"
 #include "TestSupport.h"
+#include "data/Model.h"
+#include "data/MySolvaneSystemStatusData.h"
 #include "utils/WeatherUtil.h"
 #include "xml/XmlUtil.h"
 
@@ -30,7 +32,11 @@ QString text(const MySolvaneWeatherData &data, const char *path)
 class tst_WeatherData : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { Seams::setDeviceTimeZone(nullptr); }
+    void cleanup()
+    {
+        Seams::setDeviceTimeZone(nullptr);
+        TestSupport::resetModel();
+    }
 
     void demoDocumentRewrittenForNow()
     {
@@ -262,6 +268,24 @@ private slots:
         const MySolvaneWeatherData noSunset(
             weather(QStringLiteral("<sunrise>2017-03-25T06:00:00-04:00</sunrise>")));
         QVERIFY(WeatherUtil::isDay(noSunset.getStatus(), night));
+    }
+
+    void dayAtTheWallControl()
+    {
+        const auto status = [](const char *localTime) {
+            return std::make_shared<MySolvaneSystemStatusData>(
+                QStringLiteral("<status><localTime>%1</localTime></status>").arg(QLatin1String(localTime)));
+        };
+        QVERIFY(WeatherUtil::isDay());
+        Model::setSystemStatusData(status("2017-03-25T01:41:00-04:00"));
+        QVERIFY(WeatherUtil::isDay()); // no weather record yet
+        Model::setWeatherData(
+            std::make_shared<MySolvaneWeatherData>(Fixtures::demo(QStringLiteral("weather.xml"))));
+        QVERIFY(!WeatherUtil::isDay());
+        Model::setSystemStatusData(status("2017-03-25T12:00:00-04:00"));
+        QVERIFY(WeatherUtil::isDay());
+        Model::setSystemStatusData(status(""));
+        QVERIFY(WeatherUtil::isDay()); // no local time
     }
 };
 
