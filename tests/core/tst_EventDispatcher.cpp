@@ -14,9 +14,11 @@ private slots:
             seen << QStringLiteral("a");
             QCOMPARE(e.source, &d);
             d.removeEventListener(second); // removed during dispatch: still called this time
-            d.addEventListener(QStringLiteral("complete"), nullptr, [&](const MySolvaneEvent &) { seen << "late"; });
+            d.addEventListener(QStringLiteral("complete"), nullptr,
+                               [&](const MySolvaneEvent &) { seen << "late"; });
         });
-        second = d.addEventListener(QStringLiteral("complete"), nullptr, [&](const MySolvaneEvent &) { seen << "b"; });
+        second = d.addEventListener(QStringLiteral("complete"), nullptr,
+                                    [&](const MySolvaneEvent &) { seen << "b"; });
         d.dispatchEvent(MySolvaneEvent(MySolvaneEvent::COMPLETE));
         QCOMPARE(seen, QStringList({"a", "b"}));
         seen.clear();

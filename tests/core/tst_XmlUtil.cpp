@@ -44,13 +44,16 @@ private slots:
         QVERIFY(!XmlUtil::child(root, "link"));
         QVERIFY(XmlUtil::child(root, "error", ""));
         pugi::xml_node config = XmlUtil::child(root, "config", "urn:s");
-        QCOMPARE(XmlUtil::text(XmlUtil::child(XmlUtil::childWithAttribute(config, "zone", "id", "2", "urn:s"), "name", "urn:s")),
+        QCOMPARE(XmlUtil::text(XmlUtil::child(XmlUtil::childWithAttribute(config, "zone", "id", "2", "urn:s"),
+                                              "name", "urn:s")),
                  QStringLiteral("Z"));
         // A created child lands in the parent's default namespace, at the end.
         XmlUtil::setChildText(config, "fan", "on");
         QCOMPARE(XmlUtil::childText(config, "fan", "urn:s"), QStringLiteral("on"));
         const QString sub = XmlUtil::subtreeToString(config);
-        QCOMPARE(sub, QStringLiteral("<config xmlns=\"urn:s\"><zone id=\"2\"><name>Z</name></zone><fan>on</fan></config>"));
+        QCOMPARE(sub,
+                 QStringLiteral(
+                     "<config xmlns=\"urn:s\"><zone id=\"2\"><name>Z</name></zone><fan>on</fan></config>"));
         QVERIFY(XmlUtil::parse(sub));
     }
 

@@ -138,6 +138,52 @@ public:
     static bool hasEncryptedStore();
 
     // ---- Labels, time and temperature tables (ModelTables.cpp) ----
+    // A row of a picker: the text shown and the value it stands for.
+    struct LabelValue {
+        QString label;
+        int value;
+        bool operator==(const LabelValue &other) const = default;
+    };
+    // Month 0..11.
+    static const QStringList MONTHS;
+    // Weekday 0 (Sunday) to 6; also the schedule's day ids and the day-name keys of "content".
+    static const QStringList DAYS;
+    static const QStringList DAYS_SHORT;
+    // "12a" 0 ... "11a" 11, "12p" 12 ... "11p" 23.
+    static const QList<LabelValue> hourDataProvider;
+    // "Jan" 0 ... "Dec" 11.
+    static const QList<LabelValue> monthDataProvider;
+    // -40 to 40 in steps of 0.5, and the whole Fahrenheit value of each (halves away from zero).
+    static const QList<double> celsiusLookups;
+    static const QList<int> fahrenheitLookups;
+
+    // Through the tables: the nearest whole Fahrenheit or half Celsius degree of the input;
+    // NaN outside the tables.
+    static double convertFToC(double fahrenheit);
+    static double convertCToF(double celsius);
+    // Converts the loaded configuration and status documents to "F" or "C".
+    static void convertTemperatures(const QString &units);
+
+    // Text of an operating status (the empty text for one not known) and its colour (0 for none).
+    static QString getSystemStatusModeString(const QString &mode);
+    static quint32 getSystemStatusModeColor(const QString &mode);
+    // "Mode: Heat" style text of a system mode; empty for a mode not known.
+    static QString getModeLocalized(const QString &mode);
+    // Text of a fan mode (any case); empty for a null or unknown one.
+    static QString getFanDisplayValue(const QString &fan);
+    // The English day id of weekday 0..6, and its text in "content"; empty outside 0..6.
+    static QString getDay(int index);
+    static QString getDayLocalized(int index);
+
+    // From the date's fields in device time: "1:30pm", "13:30", "Jan 5, 2013 1:30p".
+    static QString getFormattedTime(const QDateTime &time);
+    static QString getMilitaryTime(const QDateTime &time);
+    static QString getLongFormatDateString(const QDateTime &time);
+    // Today (device time) at the "HH:MM" of the text, seconds of the present moment; null for a
+    // null text or one whose hours and minutes are not whole numbers.
+    static QDateTime getDateFromMilitaryTime(const QString &text);
+    // The present moment as the wall control's clock shows it, else device time.
+    static QDateTime getWallControlDisplayTime();
 
     // ---- Load chain and selection (ModelLoad.cpp) ----
 
