@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "Seams.h"
 #include "data/KeychainStore.h"
+#include "data/ModelOperations.h"
 #include "data/MySolvaneData.h"
 #include "data/PlainStore.h"
 #include "net/MySolvaneDealerLocator.h"
@@ -455,6 +456,7 @@ void Model::resetForTests()
     g_zoneIndex = 1;
     g_scheduleDayIndex = 0;
     g_zoneActivity = QString();
+    ModelOperations::reset();
 
     // What was saved reaches the keychain before the memory of it goes, so the next test
     // that opens the stores reads what the last one left.

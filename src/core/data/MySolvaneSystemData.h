@@ -299,6 +299,7 @@ public:
     void setVacmaxt(double t);
     QList<XmlElementView> vacationZones() const;
     void copyZoneVacationActivity(int n, const QString &a);
+    void clearVacation(); // with the status cache; defined in utils/VacationUtil.cpp
 
     // ---- Humidity and fresh air ----
     QString humidifyHomeMode() const;
