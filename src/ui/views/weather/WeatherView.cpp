@@ -74,13 +74,15 @@ WeatherView::WeatherView(QWidget *parent) : MySolvaneView(parent)
     auto *today = new QWidget;
     today->setObjectName(QStringLiteral("today"));
     today->setAttribute(Qt::WA_StyledBackground);
+    today->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    today->setFixedHeight(150);
     auto *todayLayout = new QHBoxLayout(today);
     todayLayout->setContentsMargins(24, 14, 32, 14);
     todayLayout->setSpacing(20);
     m_iconSprite = new VectorImage;
     m_iconSprite->setObjectName(QStringLiteral("iconSprite"));
     m_iconSprite->setScaleMode(VectorImage::SCALE_LETTERBOX);
-    m_iconSprite->setFixedSize(112, 112);
+    m_iconSprite->setFixedSize(124, 124);
     m_currentTemp = label(QStringLiteral("currentTemp"));
     m_statusMessage = label(QStringLiteral("statusMessage"));
     m_pop = label(QStringLiteral("pop"));
@@ -97,21 +99,25 @@ WeatherView::WeatherView(QWidget *parent) : MySolvaneView(parent)
     m_low = label(QStringLiteral("low"));
     auto *range = new QGridLayout;
     range->setHorizontalSpacing(16);
-    range->setVerticalSpacing(6);
+    range->setVerticalSpacing(10);
     range->addWidget(m_highLabel, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
     range->addWidget(m_high, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
     range->addWidget(m_lowLabel, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
     range->addWidget(m_low, 1, 1, Qt::AlignRight | Qt::AlignVCenter);
     todayLayout->addWidget(m_iconSprite, 0, Qt::AlignVCenter);
     todayLayout->addLayout(now, 1);
-    todayLayout->addLayout(range);
+    auto *rangeColumn = new QVBoxLayout;
+    rangeColumn->addStretch(1);
+    rangeColumn->addLayout(range);
+    rangeColumn->addStretch(1);
+    todayLayout->addLayout(rangeColumn);
 
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(12);
     for (int i = 1; i < FORECAST_DAYS; ++i) {
         auto *tile = new WeatherForecastDay;
         tile->setObjectName(QStringLiteral("forecast%1").arg(i));
-        tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         tiles->addWidget(tile);
         m_forecast.append(tile);
     }
@@ -125,6 +131,7 @@ WeatherView::WeatherView(QWidget *parent) : MySolvaneView(parent)
 
     group->addWidget(today);
     group->addLayout(tiles);
+    group->addStretch(1);
     group->addLayout(footer);
 
     rootLayout->addWidget(m_titleLabel);
