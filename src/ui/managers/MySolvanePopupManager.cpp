@@ -53,6 +53,9 @@ void MySolvanePopupManager::openPopup(PopUpContainer *popup, QWidget *owner, boo
     if (m->m_popup != popup)
         return; // the fill step opened another pop-up
     popup->adjustSize();
+    // adjustSize measures wrapped text at the size hint's width, not at a fixed width.
+    popup->resize(popup->width(),
+                  popup->hasHeightForWidth() ? popup->heightForWidth(popup->width()) : popup->height());
     m->resizeHandler();
     if (modal)
         popup->setFocus();
