@@ -214,6 +214,8 @@ private:
     QPushButton *m_zoneButton = nullptr;
     QWidget *m_indoorTempGroup = nullptr;
     QLabel *m_indoorTempLabel = nullptr;
+    QWidget *m_indoorTempReading = nullptr;
+    QLabel *m_indoorTempDegree = nullptr;
     QLabel *m_statusLabel = nullptr;
     ArtButton *m_menuButton = nullptr;
     ArtButton *m_infoButton = nullptr;
