@@ -53,9 +53,8 @@ void MySolvanePopupManager::openPopup(PopUpContainer *popup, QWidget *owner, boo
     if (m->m_popup != popup)
         return; // the fill step opened another pop-up
     popup->adjustSize();
-    // adjustSize measures wrapped text at the size hint's width, not at a fixed width.
-    popup->resize(popup->width(),
-                  popup->hasHeightForWidth() ? popup->heightForWidth(popup->width()) : popup->height());
+    if (popup->hasHeightForWidth()) // wrapped text: the height its fixed width needs
+        popup->resize(popup->width(), popup->heightForWidth(popup->width()));
     m->resizeHandler();
     if (modal)
         popup->setFocus();
