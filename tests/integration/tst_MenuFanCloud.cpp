@@ -8,6 +8,7 @@
 #include "StatusCache.h"
 #include "ViewNavigator.h"
 #include "components/AlertPopupContainer.h"
+#include "components/ArtButton.h"
 #include "components/SetPointEditor.h"
 #include "components/SkinnableButton.h"
 #include "data/Model.h"
@@ -20,6 +21,8 @@
 #include "standin/LoginViewScrolling.h"
 #include "text/Texts.h"
 #include "views/home/FanView.h"
+#include "views/home/HomeView.h"
+#include "views/login/LoginViewScrolling.h"
 #include "views/menu/MenuItemList.h"
 #include "views/menu/MenuItemRenderer.h"
 #include "views/menu/MenuView.h"
@@ -130,6 +133,38 @@ private slots:
         QCOMPARE(Model::getLocalItem(Model::LOCAL_STORAGE_USERNAME), QString(""));
         QCOMPARE(Model::getLocalItem(Model::LOCAL_STORAGE_PASSWORD), QString(""));
         QCOMPARE(Model::getLocalItem(Model::LOCAL_STORAGE_REMEMBER), QStringLiteral("false"));
+    }
+
+    void homeMenuLeadsToSignOutWithoutAutomaticSignIn()
+    {
+        // A remembered sign-in from before demo mode must not sign in again after the sign-out.
+        Model::saveLocalItem(Model::LOCAL_STORAGE_USERNAME, QString::fromUtf8(FakeCloud::DEMO_USER));
+        Model::saveLocalItem(Model::LOCAL_STORAGE_PASSWORD, QString::fromUtf8(FakeCloud::DEMO_PASSWORD));
+        Model::saveLocalItem(Model::LOCAL_STORAGE_REMEMBER, QStringLiteral("true"));
+        MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN, ViewNavigator::factory<LoginViewScrolling>());
+        MySolvane::setScreenFactory(HomeView::MENU_VIEW, ViewNavigator::factory<MenuView>());
+        Model::initDemoData();
+        ScreenFrame frame;
+        frame.navigator()->setFirstView(ViewNavigator::factory<HomeView>());
+        auto *home = frame.top<HomeView>();
+        QVERIFY(home);
+        // The device's menu key, and the menu button of the woken home screen.
+        QTest::keyClick(home, Qt::Key_Menu);
+        QVERIFY(frame.top<MenuView>());
+        frame.navigator()->popView();
+        home = frame.top<HomeView>();
+        ScreenFrame::click(home, QPoint(home->width() / 2, home->height() - 8));
+        QTRY_VERIFY(home->menuButton()->isVisible());
+        ScreenFrame::click(home->menuButton());
+        QTRY_VERIFY(frame.top<MenuView>());
+        Screenshots::save(frame.window(), QStringLiteral("MenuView_fromHome"));
+        ScreenFrame::click(frame.top<MenuView>()->list()->rendererFor(MenuView::MENU_LOGOUT));
+        QTRY_VERIFY(frame.top<LoginViewScrolling>());
+        QCOMPARE(frame.navigator()->length(), 1);
+        QTest::qWait(300);
+        QVERIFY(m_cloud->requests().isEmpty());
+        QVERIFY(frame.top<LoginViewScrolling>());
+        MySolvane::setScreenFactory(HomeView::MENU_VIEW, {});
     }
 
     void fanSaveGoesToTheCloud()

@@ -8,6 +8,7 @@
 #include "net/MySolvaneSession.h"
 #include "text/Texts.h"
 #include "utils/VersionUtil.h"
+#include "views/login/LoginViewBase.h"
 #include "views/menu/MenuItemList.h"
 #include "views/menu/MenuItemRenderer.h"
 #include "views/weather/WeatherView.h"
@@ -227,8 +228,6 @@ void MenuView::logout()
     const ScreenFactory factory = MySolvane::screenFactory(MySolvane::FIRST_SCREEN);
     if (!nav || !factory)
         return;
-    auto data = std::make_shared<QObject>();
-    data->setProperty("preventAutoLogon", true);
     nav->popToFirstView(ViewNavigator::Transition::None);
-    nav->replaceView(factory, data, ViewNavigator::Transition::SlideRight);
+    nav->replaceView(factory, LoginViewBase::preventAutoLogonData(), ViewNavigator::Transition::SlideRight);
 }
