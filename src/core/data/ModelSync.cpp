@@ -287,8 +287,7 @@ void Model::startQueuedPost()
         postConfiguration(next->operation);
         break;
     case Kind::UtilityEvent:
-        postUtilityEvent(next->operation,
-                         std::static_pointer_cast<MySolvaneUtilityEventsData>(next->record));
+        postUtilityEvent(next->operation, std::static_pointer_cast<MySolvaneUtilityEventsData>(next->record));
         break;
     case Kind::SensorConfiguration:
         postSensorConfiguration(next->operation);
