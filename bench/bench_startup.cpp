@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,7 +20,7 @@
 #include <cstdio>
 
 namespace {
-constexpr int RUNS = 7;
+constexpr int RUNS = 15;
 
 qint64 residentKb()
 {
@@ -58,12 +59,15 @@ private:
     bool m_done = false;
 };
 
-int child(int argc, char *argv[], bool application)
+int child(int argc, char *argv[], const QByteArray &mode)
 {
     QApplication app(argc, argv);
-    if (!application) {
+    if (mode != "app") {
         QWidget window;
         window.resize(960, 540);
+        // The same window with one line of text: what loading the fonts costs.
+        if (mode == "label")
+            (new QLabel(QStringLiteral("MySolvane"), &window))->move(20, 20);
         FirstPaint watch(&window);
         window.show();
         return app.exec();
@@ -102,6 +106,11 @@ Sample runOnce(const QString &mode, const QProcessEnvironment &env)
     return sample;
 }
 
+template <typename T> T fastest(const QList<T> &values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
 template <typename T> T median(QList<T> values)
 {
     std::sort(values.begin(), values.end());
@@ -112,7 +121,7 @@ template <typename T> T median(QList<T> values)
 int main(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
-        return child(argc, argv, qstrcmp(argv[2], "app") == 0);
+        return child(argc, argv, QByteArray(argv[2]));
 
     QCoreApplication core(argc, argv);
     QTemporaryDir home;
@@ -122,12 +131,15 @@ int main(int argc, char *argv[])
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
 
-    QList<double> appMs, plainMs;
-    QList<qint64> appKb, plainKb;
+    QList<double> appMs, plainMs, labelMs;
+    QList<qint64> appKb, plainKb, labelKb;
     // Alternate the two, so both meet the same state of the machine.
     for (int i = 0; i < RUNS; ++i) {
         const Sample plain = runOnce(QStringLiteral("plain"), env);
         const Sample app = runOnce(QStringLiteral("app"), env);
+        const Sample label = runOnce(QStringLiteral("label"), env);
+        labelMs << label.ms;
+        labelKb << label.kb;
         plainMs << plain.ms;
         plainKb << plain.kb;
         appMs << app.ms;
@@ -141,5 +153,10 @@ int main(int argc, char *argv[])
     std::printf("resident memory once painted: application %lld kB, plain window %lld kB, difference %.1f MB "
                 "(target <= 15)\n",
                 static_cast<long long>(ak), static_cast<long long>(pk), (ak - pk) / 1024.0);
+    std::printf("fastest runs: application %.1f ms, plain window %.1f ms, ratio %.2f\n", fastest(appMs),
+                fastest(plainMs), fastest(appMs) / std::max(fastest(plainMs), 0.001));
+    std::printf("for comparison, the window with one label: %.1f ms (application ratio %.2f), %lld kB\n",
+                median(labelMs), median(labelMs) > 0 ? a / median(labelMs) : 0.0,
+                static_cast<long long>(median(labelKb)));
     return 0;
 }
