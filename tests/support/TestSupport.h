@@ -1,7 +1,9 @@
 #pragma once
 
 // Umbrella header of the test support library.
+#include "CloudSignIn.h"
 #include "FakeClock.h"
 #include "Fixtures.h"
+#include "ModelEvents.h"
 #include "ModelReset.h"
 #include "Screenshots.h"
