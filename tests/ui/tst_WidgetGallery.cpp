@@ -124,7 +124,7 @@ private slots:
                 cells.append(buttonIn(make(), QStringLiteral("Save"), state));
             sheet.addRow(name, cells);
         }
-        for (const QString &activity : {"home", "away", "sleep", "wake", "manual", "vacation"}) {
+        for (const QString activity : {"home", "away", "sleep", "wake", "manual", "vacation"}) {
             QList<QWidget *> cells;
             for (const QString &state : states) {
                 Skin *skin =
