@@ -47,10 +47,9 @@ void checkDrawn(const QImage &image, const QRectF &rect)
         QVERIFY2(!isRed(image, p), qPrintable(QStringLiteral("red at %1,%2").arg(p.x()).arg(p.y())));
 }
 
-QImage render(VectorImage &image, QWidget &host)
+QImage render(QWidget &host)
 {
     return host.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    Q_UNUSED(image);
 }
 
 } // namespace
@@ -131,7 +130,7 @@ private slots:
         image.setHorizontalAlign(hAlign);
         image.setVerticalAlign(vAlign);
         image.setGeometry(host.rect());
-        checkDrawn(render(image, host), expected);
+        checkDrawn(render(host), expected);
         QCOMPARE(image.shownRect().value(), expected);
     }
 
@@ -151,14 +150,14 @@ private slots:
         image.setGeometry(host.rect());
         image.setDrawing(block(20, 20));
         image.setScaleMode("none");
-        render(image, host);
+        render(host);
         image.setScaleMode("fit");
-        const QImage shown = render(image, host);
+        const QImage shown = render(host);
         QCOMPARE(image.lastError(), QStringLiteral("Invalid scale mode specified"));
         checkDrawn(shown, QRectF(40, 15, 20, 20));
         // A valid mode again draws as that mode says.
         image.setScaleMode("stretch");
-        checkDrawn(render(image, host), QRectF(0, 0, 100, 50));
+        checkDrawn(render(host), QRectF(0, 0, 100, 50));
         QVERIFY(image.lastError().isEmpty());
     }
 
@@ -194,9 +193,9 @@ private slots:
         VectorImage image(&host);
         image.setGeometry(host.rect());
         image.setDrawing(block(10, 10));
-        checkDrawn(render(image, host), QRectF(0, 0, 60, 60));
+        checkDrawn(render(host), QRectF(0, 0, 60, 60));
         image.setDrawing(nullptr);
-        const QImage empty = render(image, host);
+        const QImage empty = render(host);
         QVERIFY(!isRed(empty, QPointF(30, 30)));
         QVERIFY(!image.shownRect());
     }

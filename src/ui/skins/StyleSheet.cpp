@@ -1,5 +1,8 @@
 #include "StyleSheet.h"
 
+#include "data/Model.h"
+
+#include <QApplication>
 #include <QColor>
 #include <QFile>
 #include <QStyle>
@@ -19,6 +22,11 @@ QString StyleSheet::text(quint32 brandColor)
     sheet.replace(QStringLiteral("@accent@"), colorName(ACCENT_COLOR));
     sheet.replace(QStringLiteral("@brand@"), colorName(brandColor));
     return sheet;
+}
+
+void StyleSheet::applyToApplication()
+{
+    qApp->setStyleSheet(text(Model::brandColor()));
 }
 
 void StyleSheet::setStyleName(QWidget *widget, const QString &name)

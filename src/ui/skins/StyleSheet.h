@@ -12,6 +12,8 @@ public:
 
     // The sheet with its colour placeholders (@accent@, @brand@) filled in.
     static QString text(quint32 brandColor);
+    // The sheet in the model's brand colour, applied to the whole application.
+    static void applyToApplication();
     // Gives the widget a named style and re-applies the sheet to it.
     static void setStyleName(QWidget *widget, const QString &name);
     static QString styleName(const QWidget *widget);
