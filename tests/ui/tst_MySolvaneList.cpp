@@ -97,6 +97,19 @@ private slots:
         QCOMPARE(f.list->selectedIndex(), -1);
     }
 
+    void newItemsFromTheTapHandler()
+    {
+        Fixture f;
+        f.list->setItems({entry(QStringLiteral("Zone 1")), entry(QStringLiteral("Zone 2"))});
+        connect(f.list, &MySolvaneList::change, f.list,
+                [&](int index) { f.list->setItems({entry(QStringLiteral("Picked %1").arg(index))}); });
+        f.tap(1);
+        QCOMPARE(f.list->count(), 1);
+        QCOMPARE(f.labelOf(0), QStringLiteral("Picked 1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(f.list->findChildren<ItemRenderer *>().size(), 1);
+    }
+
     void rowsKeepWhatANullItemOrAMissingKeyDoesNotSay()
     {
         MySolvaneListItemRenderer one;

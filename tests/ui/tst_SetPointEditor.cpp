@@ -224,6 +224,12 @@ private slots:
         f.down();
         QCOMPARE(f.editor->selectedIndex(), 1);
         QCOMPARE(f.changes.count(), 1);
+        // Without the value button only the arrows stay.
+        QSignalSpy shows(f.editor, &SetPointEditor::showsButtonChanged);
+        f.editor->setShowsButton(false);
+        QVERIFY(f.editor->setPointButton()->isHidden());
+        QVERIFY(!f.editor->setPointUpButton()->isHidden());
+        QCOMPARE(shows.count(), 1);
     }
 
     void editorsSharingAListKeepTheirOwnSelection()
