@@ -1,6 +1,7 @@
 #include "FakeClock.h"
 #include "Seams.h"
 #include "data/Model.h"
+#include "text/Texts.h"
 
 #include <QtTest>
 
@@ -45,6 +46,77 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(quint32, colour);
         QCOMPARE(Model::getSystemStatusModeColor(mode), colour);
+    }
+
+    // Each value goes to its own key of "content"; anything else, letter case included, gives "".
+    void labels_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        const auto content = [](const char *key) { return Texts::content(QString::fromLatin1(key)); };
+        QTest::newRow("status heat") << "status"
+                                     << "heat" << content("status1");
+        QTest::newRow("status dehumidify") << "status"
+                                           << "dehumidify" << content("status3");
+        QTest::newRow("status hpgas") << "status"
+                                      << "hpgas" << content("status10");
+        QTest::newRow("status hphydronic") << "status"
+                                           << "hphydronic" << content("status9");
+        QTest::newRow("status off") << "status"
+                                    << "off"
+                                    << "";
+        QTest::newRow("status Heat") << "status"
+                                     << "Heat"
+                                     << "";
+        QTest::newRow("mode heat") << "mode"
+                                   << "heat" << content("mode") + ": " + content("heat");
+        QTest::newRow("mode fanonly") << "mode"
+                                      << "fanonly" << content("mode") + ": " + content("fanonly");
+        QTest::newRow("mode off") << "mode"
+                                  << "off" << content("mode") + ": " + content("off");
+        QTest::newRow("mode dehumidify") << "mode"
+                                         << "dehumidify"
+                                         << "";
+        QTest::newRow("mode Heat") << "mode"
+                                   << "Heat"
+                                   << "";
+        QTest::newRow("fan AUTO") << "fan"
+                                  << "AUTO" << content("auto");
+        QTest::newRow("fan off") << "fan"
+                                 << "off" << content("auto");
+        QTest::newRow("fan Med") << "fan"
+                                 << "Med" << content("med");
+        QTest::newRow("fan high") << "fan"
+                                  << "high" << content("high");
+        QTest::newRow("fan medium") << "fan"
+                                    << "medium"
+                                    << "";
+        QTest::newRow("fan null") << "fan" << QString() << "";
+    }
+    void labels()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        QString result;
+        if (kind == "status")
+            result = Model::getSystemStatusModeString(value);
+        else if (kind == "mode")
+            result = Model::getModeLocalized(value);
+        else
+            result = Model::getFanDisplayValue(value);
+        QCOMPARE(result, text);
+    }
+
+    void englishLabels()
+    {
+        QCOMPARE(Model::getSystemStatusModeString("cool"), "Cooling");
+        QCOMPARE(Model::getModeLocalized("auto"), "Mode: Auto");
+        QCOMPARE(Model::getFanDisplayValue("LOW"), "Low");
+        QCOMPARE(Model::getDayLocalized(0), "Sunday");
+        QCOMPARE(Model::getDayLocalized(6), "Saturday");
+        QCOMPARE(Model::getDayLocalized(7), "");
     }
 
     void timeTexts_data()

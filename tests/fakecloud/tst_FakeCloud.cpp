@@ -372,6 +372,19 @@ private slots:
         QVERIFY(next.body.startsWith("<status"));
     }
 
+    void rawAnswersGoOutVerbatim()
+    {
+        const QString path = FakeCloudScenario::systemPath("1001");
+        cloud->failOnce(
+            "GET", path,
+            FakeCloudFault::raw("HTTP/1.1 200 OK\r\netag: \"a\"\r\netag: \"b\"\r\n\r\n<system/>"));
+        const Answer a = get(path);
+        QCOMPARE(a.status, 200);
+        QCOMPARE(a.body, QByteArray("<system/>"));
+        QVERIFY(lastDate.isEmpty());
+        QVERIFY(a.etag.contains("\"b\""));
+    }
+
     void garbageIsNotWellFormed()
     {
         const QString path = FakeCloudScenario::systemPath("1001");

@@ -464,6 +464,12 @@ void FakeCloud::act(const FakeCloudFault &fault, const FakeCloudRequest &request
         break;
     case FakeCloudFault::Kind::Hang:
         break;
+    case FakeCloudFault::Kind::Raw:
+        if (socket->state() == QAbstractSocket::ConnectedState) {
+            socket->write(fault.body());
+            socket->disconnectFromHost();
+        }
+        break;
     }
 }
 

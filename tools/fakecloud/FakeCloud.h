@@ -52,7 +52,7 @@ class QTcpSocket;
 //          answer (no dealers for the ZIP "00000").
 //   GET    analyticsCollectorPath()      unsigned analytics hit; 200, empty body.
 // Anything else answers 404 (405 for a known path with another method), with an error document.
-// Every answer carries a Date header; keep-alive connections stay open.
+// Every answer the fake writes carries a Date header; keep-alive connections stay open.
 //
 // Faults: fail(method, path, fault, times) scripts the next `times` answers of that route (path
 // without query); times < 0 means always. Faults of one route queue up in the order given. A fault
@@ -61,7 +61,17 @@ class QTcpSocket;
 // all, so a single FakeCloudFault::drop() is followed by a second request that gets the normal
 // answer; script it twice (or always) to make the client see the failure, or use truncated().
 //
-// Everything runs on the thread that owns the object; nothing is logged.
+// Typical use in a test:
+//   FakeCloud cloud;
+//   QVERIFY(cloud.start());
+//   cloud.failOnce("GET", FakeCloudScenario::systemPath("1001") + "/energy", FakeCloudFault::status(500));
+//   ... point the session at cloud.baseUrl(), sign in as DEMO_USER / DEMO_PASSWORD, load ...
+//   QTRY_COMPARE(cloud.requestCount("DELETE", FakeCloudScenario::systemPath("1001") + "/idu_status"), 1);
+//   QCOMPARE(cloud.lastRequest("POST", FakeCloudScenario::configPath("1001")).header("If-Match"), etag);
+//
+// It is Qt's HTTP server base (QAbstractHttpServer) bound to our own QTcpServer, answering on the
+// socket itself so that it can delay, cut short or withhold answers. Everything runs on the thread
+// that owns the object; nothing is logged.
 class FakeCloud : public QObject {
     Q_OBJECT
 public:

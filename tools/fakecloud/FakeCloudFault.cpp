@@ -29,3 +29,10 @@ FakeCloudFault FakeCloudFault::after(int ms) const
     f.m_delayMs = ms;
     return f;
 }
+
+FakeCloudFault FakeCloudFault::raw(const QByteArray &response)
+{
+    FakeCloudFault f(Kind::Raw);
+    f.m_body = response;
+    return f;
+}

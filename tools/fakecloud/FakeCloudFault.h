@@ -17,6 +17,7 @@ public:
         Drop,          // the connection is closed without any answer
         Truncated,     // status line and headers of a 200, part of the body, then the connection closes
         Hang,          // no answer ever; the connection stays open
+        Raw,           // the given bytes verbatim (status line, headers, body), then the connection closes
     };
 
     FakeCloudFault() = default; // the normal answer
@@ -31,6 +32,9 @@ public:
     static FakeCloudFault drop() { return FakeCloudFault(Kind::Drop); }
     static FakeCloudFault truncated() { return FakeCloudFault(Kind::Truncated); }
     static FakeCloudFault hang() { return FakeCloudFault(Kind::Hang); }
+    // For answers the fake would never write itself: no Date, header names in other case, repeated
+    // headers. Since the connection closes after it, the answer may go without Content-Length.
+    static FakeCloudFault raw(const QByteArray &response);
 
     // The same fault, acted out ms milliseconds after the request arrived.
     FakeCloudFault after(int ms) const;

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Seams.h"
+#include "StatusCache.h"
 #include "data/KeychainStore.h"
 #include "data/ModelOperations.h"
 #include "data/MySolvaneData.h"
@@ -409,6 +410,7 @@ bool Model::hasEncryptedStore()
 
 void Model::resetForTests()
 {
+    statusCache().clear();
     g_locationsData.reset();
     locationData.reset();
     g_systemData.reset();

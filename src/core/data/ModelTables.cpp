@@ -1,6 +1,7 @@
 #include "Model.h"
 
 #include "Seams.h"
+#include "text/Texts.h"
 
 #include <cmath>
 #include <limits>
@@ -114,6 +115,32 @@ double Model::convertCToF(double celsius)
     return fahrenheitLookups.at(qsizetype(halves) + 80);
 }
 
+QString Model::getSystemStatusModeString(const QString &mode)
+{
+    // Keys written out so that the check for English texts finds them.
+    if (mode == QLatin1String("heat"))
+        return Texts::content(QStringLiteral("status1"));
+    if (mode == QLatin1String("cool"))
+        return Texts::content(QStringLiteral("status2"));
+    if (mode == QLatin1String("dehumidify"))
+        return Texts::content(QStringLiteral("status3"));
+    if (mode == QLatin1String("hpheat"))
+        return Texts::content(QStringLiteral("status4"));
+    if (mode == QLatin1String("elecheat"))
+        return Texts::content(QStringLiteral("status5"));
+    if (mode == QLatin1String("gasheat"))
+        return Texts::content(QStringLiteral("status6"));
+    if (mode == QLatin1String("hydronic"))
+        return Texts::content(QStringLiteral("status7"));
+    if (mode == QLatin1String("hpelectheat"))
+        return Texts::content(QStringLiteral("status8"));
+    if (mode == QLatin1String("hphydronic"))
+        return Texts::content(QStringLiteral("status9"));
+    if (mode == QLatin1String("hpgas"))
+        return Texts::content(QStringLiteral("status10"));
+    return QString();
+}
+
 quint32 Model::getSystemStatusModeColor(const QString &mode)
 {
     static const QStringList heating = {QStringLiteral("heat"),       QStringLiteral("hpheat"),
@@ -130,6 +157,60 @@ quint32 Model::getSystemStatusModeColor(const QString &mode)
 QString Model::getDay(int index)
 {
     return index >= 0 && index < DAYS.size() ? DAYS.at(index) : QString();
+}
+
+QString Model::getDayLocalized(int index)
+{
+    switch (index) {
+    case 0:
+        return Texts::content(QStringLiteral("Sunday"));
+    case 1:
+        return Texts::content(QStringLiteral("Monday"));
+    case 2:
+        return Texts::content(QStringLiteral("Tuesday"));
+    case 3:
+        return Texts::content(QStringLiteral("Wednesday"));
+    case 4:
+        return Texts::content(QStringLiteral("Thursday"));
+    case 5:
+        return Texts::content(QStringLiteral("Friday"));
+    case 6:
+        return Texts::content(QStringLiteral("Saturday"));
+    default:
+        return QString();
+    }
+}
+
+QString Model::getModeLocalized(const QString &mode)
+{
+    QString name;
+    if (mode == QLatin1String("off"))
+        name = Texts::content(QStringLiteral("off"));
+    else if (mode == QLatin1String("heat"))
+        name = Texts::content(QStringLiteral("heat"));
+    else if (mode == QLatin1String("cool"))
+        name = Texts::content(QStringLiteral("cool"));
+    else if (mode == QLatin1String("auto"))
+        name = Texts::content(QStringLiteral("auto"));
+    else if (mode == QLatin1String("fanonly"))
+        name = Texts::content(QStringLiteral("fanonly"));
+    else
+        return QString();
+    return Texts::content(QStringLiteral("mode")) + QStringLiteral(": ") + name;
+}
+
+QString Model::getFanDisplayValue(const QString &fan)
+{
+    const QString lower = fan.toLower();
+    if (lower == QLatin1String("auto") || lower == QLatin1String("off"))
+        return Texts::content(QStringLiteral("auto"));
+    if (lower == QLatin1String("high"))
+        return Texts::content(QStringLiteral("high"));
+    if (lower == QLatin1String("med"))
+        return Texts::content(QStringLiteral("med"));
+    if (lower == QLatin1String("low"))
+        return Texts::content(QStringLiteral("low"));
+    return QString();
 }
 
 QString Model::getFormattedTime(const QDateTime &time)

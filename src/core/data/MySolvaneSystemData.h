@@ -275,7 +275,8 @@ public:
     // ---- Schedules ----
     // A detached copy of zone n's program; null when missing.
     XmlElementView getZoneSchedule(int n) const;
-    // The live period (read-only); null when missing. Change it with the setters below.
+    // The live period (read-only); null when missing. Change it with the setters below. Live
+    // views are for reading at once: copying over a day or zone removes the elements they show.
     XmlElementView getZoneScheduleDayPeriod(int n, const QString &day, int p) const;
     void setZoneScheduleDayPeriodTime(int n, const QString &day, int p, const QString &time);
     void setZoneScheduleDayPeriodActivity(int n, const QString &day, int p, const QString &activity);

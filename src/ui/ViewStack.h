@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class NavigatorScreen;
+
+// What screens hand each other: a shared object, so the very data object comes back to a rebuilt
+// screen and a returned object can be checked for identity. Screens use their own QObject classes or
+// dynamic properties ("viewHasChanges"). Null means none.
+using ViewData = std::shared_ptr<QObject>;
+// Builds a fresh instance of a screen; the navigator gives it its data before it is shown.
+using ScreenFactory = std::function<NavigatorScreen *()>;
+
+// One screen on the stack. Only the top one has a live screen; the others are rebuilt from their
+// factory and data when they come back on top.
+struct ViewStackEntry {
+    ScreenFactory factory;
+    ViewData data;
+    // What the screen popped off above this one returned: nullopt when nothing was popped on the way
+    // back to this entry (it was pushed), a null ViewData when the popped screen returned none.
+    std::optional<ViewData> returnedObject;
+    // The screen's pending edits; kept here so they survive the rebuild after a child screen.
+    bool viewHasChanges = false;
+};
+
+// The stack logic of the view navigator, without widgets.
+class ViewStack {
+public:
+    using Entry = std::shared_ptr<ViewStackEntry>;
+
+    int length() const { return int(m_entries.size()); }
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    Entry top() const { return m_entries.isEmpty() ? nullptr : m_entries.last(); }
+    Entry at(int index) const;
+    int indexOf(const Entry &entry) const { return int(m_entries.indexOf(entry)); }
+
+    // Adds an entry on top; the entry it covers forgets the object returned to it before.
+    Entry push(ScreenFactory factory, ViewData data);
+    // Removes the top entry; the entry below (if any) records `returned`. Null when empty.
+    Entry pop(std::optional<ViewData> returned);
+    // Removes every entry above the first; the first records `returned`. Returns the removed entries,
+    // top first (none when the stack holds one entry or none).
+    QList<Entry> popToFirst(std::optional<ViewData> returned);
+    // Puts a new entry in place of the top one (pushes when empty). Returns the removed entry or null.
+    Entry replace(ScreenFactory factory, ViewData data);
+    void clear() { m_entries.clear(); }
+
+private:
+    QList<Entry> m_entries;
+};

@@ -1,0 +1,155 @@
+#include "MySolvanePopupManager.h"
+
+#include "components/PopUpContainer.h"
+#include "skins/StyleSheet.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+MySolvanePopupManager *MySolvanePopupManager::self()
+{
+    static QPointer<MySolvanePopupManager> manager;
+    if (!manager) {
+        manager = new MySolvanePopupManager;
+        manager->setParent(QCoreApplication::instance());
+    }
+    return manager;
+}
+
+void MySolvanePopupManager::openPopup(PopUpContainer *popup, QWidget *owner, bool modal,
+                                      const std::function<void()> &fill)
+{
+    if (!popup || !owner)
+        return;
+    MySolvanePopupManager *m = self();
+    m->removeHeld();
+    m->m_open = true;
+    m->m_popup = popup;
+    connect(popup, &PopUpContainer::closed, m, &MySolvanePopupManager::closeHandler);
+    // A pop-up that goes with its owner counts as closed.
+    connect(popup, &QObject::destroyed, m, [m] { m->closeHandler(); });
+    m->m_owner = owner;
+    owner->installEventFilter(m);
+
+    QWidget *host = owner;
+    if (modal) {
+        auto *layer = new QWidget(owner);
+        layer->setObjectName(QStringLiteral("popupLayer"));
+        layer->setAttribute(Qt::WA_StyledBackground);
+        StyleSheet::setStyleName(layer, QStringLiteral("popupLayer"));
+        layer->setProperty("stopsTap", true);
+        layer->setGeometry(owner->rect());
+        layer->installEventFilter(m);
+        layer->show();
+        layer->raise();
+        m->m_layer = layer;
+        host = layer;
+    }
+    popup->setParent(host);
+    popup->open();
+    if (fill)
+        fill();
+    if (m->m_popup != popup)
+        return; // the fill step opened another pop-up
+    popup->adjustSize();
+    m->resizeHandler();
+    if (modal)
+        popup->setFocus();
+}
+
+void MySolvanePopupManager::closePopup()
+{
+    MySolvanePopupManager *m = self();
+    if (m->m_open && m->m_popup)
+        m->m_popup->closePopUp();
+}
+
+bool MySolvanePopupManager::isPopupOpen()
+{
+    return self()->m_open;
+}
+
+PopUpContainer *MySolvanePopupManager::popup()
+{
+    return self()->m_popup;
+}
+
+QWidget *MySolvanePopupManager::owner()
+{
+    return self()->m_owner;
+}
+
+void MySolvanePopupManager::removeHeld()
+{
+    stopListening();
+    if (m_popup) {
+        // Removed, not closed: it announces nothing.
+        disconnect(m_popup, nullptr, this, nullptr);
+        m_popup->hide();
+        m_popup->deleteLater();
+    }
+    if (m_layer) {
+        m_layer->hide();
+        m_layer->deleteLater();
+    }
+    m_popup.clear();
+    m_layer.clear();
+    m_owner.clear();
+}
+
+void MySolvanePopupManager::closeHandler()
+{
+    m_open = false;
+    stopListening();
+    if (m_popup)
+        disconnect(m_popup, &PopUpContainer::closed, this, &MySolvanePopupManager::closeHandler);
+    // The closed pop-up is kept, but its layer no longer blocks the screen.
+    if (m_layer)
+        m_layer->hide();
+}
+
+void MySolvanePopupManager::stopListening()
+{
+    if (m_owner)
+        m_owner->removeEventFilter(this);
+}
+
+void MySolvanePopupManager::resizeHandler()
+{
+    if (!m_owner || !m_popup)
+        return;
+    if (m_layer)
+        m_layer->setGeometry(m_owner->rect());
+    const QSize area = m_layer ? m_layer->size() : m_owner->size();
+    m_popup->move((area.width() - m_popup->width()) / 2, (area.height() - m_popup->height()) / 2);
+    if (m_layer)
+        m_layer->raise();
+    else
+        m_popup->raise();
+}
+
+bool MySolvanePopupManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_owner && event->type() == QEvent::Resize) {
+        resizeHandler();
+    } else if (watched == m_owner && event->type() == QEvent::ChildAdded) {
+        // A screen added to the owner later must not cover the pop-up.
+        QMetaObject::invokeMethod(this, &MySolvanePopupManager::resizeHandler, Qt::QueuedConnection);
+    } else if (watched == m_layer) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true; // modal: nothing behind the pop-up gets it
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,45 @@
+#include "StyleSheet.h"
+
+#include "data/Model.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFile>
+#include <QStyle>
+#include <QWidget>
+
+QString StyleSheet::colorName(quint32 rgb)
+{
+    return QColor::fromRgb(rgb & 0xFFFFFF).name();
+}
+
+QString StyleSheet::text(quint32 brandColor)
+{
+    QFile file(QStringLiteral(":/style/mysolvane.qss"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QString sheet = QString::fromUtf8(file.readAll());
+    sheet.replace(QStringLiteral("@accent@"), colorName(ACCENT_COLOR));
+    sheet.replace(QStringLiteral("@brand@"), colorName(brandColor));
+    return sheet;
+}
+
+void StyleSheet::applyToApplication()
+{
+    qApp->setStyleSheet(text(Model::brandColor()));
+}
+
+void StyleSheet::setStyleName(QWidget *widget, const QString &name)
+{
+    if (!widget)
+        return;
+    widget->setProperty("styleName", name);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+QString StyleSheet::styleName(const QWidget *widget)
+{
+    return widget ? widget->property("styleName").toString() : QString();
+}
