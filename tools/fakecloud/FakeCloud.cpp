@@ -302,6 +302,8 @@ FakeCloudRequest FakeCloud::lastRequest(const QString &method, const QString &pa
 void FakeCloud::replyHead(QTcpSocket *socket, int status, qsizetype contentLength,
                           const QList<QPair<QByteArray, QByteArray>> &extra) const
 {
+    // Without this a head and body written apart can wait for a delayed ACK (about 40 ms).
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // The Date follows the fake's clock, so a test that fixes the app's clock sees fresh answers.
     const QDateTime now = QDateTime::fromSecsSinceEpoch(m_clock(), QTimeZone::utc());
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
