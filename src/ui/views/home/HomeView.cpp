@@ -592,6 +592,9 @@ void HomeView::syncData()
 
 void HomeView::syncHandler(const MySolvaneEvent &event)
 {
+    // Off the stack already (the menu key does not wait): the edits stay marked in the model.
+    if (m_destroyed)
+        return;
     if (event.type == MySolvaneEvent::COMPLETE) {
         update();
         setActiveState();
