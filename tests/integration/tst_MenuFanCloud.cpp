@@ -60,6 +60,25 @@ class tst_MenuFanCloud : public QObject {
         return posted.getZoneActivityFan(zone, activity);
     }
 
+    // Signs in, loads the first system and waits for the load's last requests (the unit-status
+    // acknowledgements), so that what follows is the screen's own traffic.
+    bool signInAndSettle()
+    {
+        if (!TestSupport::signInAndLoad())
+            return false;
+        const QString system = FakeCloudScenario::systemPath(QStringLiteral("1001"));
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                return m_cloud->requestCount(QStringLiteral("DELETE"),
+                                             system + QStringLiteral("/idu_status")) == 1 &&
+                       m_cloud->requestCount(QStringLiteral("DELETE"),
+                                             system + QStringLiteral("/odu_status")) == 1;
+            },
+            10000);
+        m_cloud->clearRequests();
+        return settled;
+    }
+
     int configPosts() const
     {
         return m_cloud->requestCount(QStringLiteral("POST"),
@@ -103,7 +122,7 @@ private slots:
         if (demo)
             Model::initDemoData();
         else
-            QVERIFY(TestSupport::signInAndLoad());
+            QVERIFY(signInAndSettle());
 
         ScreenFrame frame;
         frame.navigator()->setFirstView(ViewNavigator::factory<standin::HomeView>());
@@ -169,7 +188,7 @@ private slots:
 
     void fanSaveGoesToTheCloud()
     {
-        QVERIFY(TestSupport::signInAndLoad());
+        QVERIFY(signInAndSettle());
         Model::setZoneIndex(1);
         const QString activity = Model::statusCache().getStatus(1).currentActivity;
         Model::statusCache().setFan(1, QStringLiteral("low"));
@@ -189,8 +208,7 @@ private slots:
 
     void fanSaveWithoutChangesSendsNothing()
     {
-        QVERIFY(TestSupport::signInAndLoad());
-        m_cloud->clearRequests();
+        QVERIFY(signInAndSettle());
         ScreenFrame frame;
         FanView *view = openFan(frame);
         ScreenFrame::click(view->doneButton());
@@ -201,7 +219,7 @@ private slots:
 
     void fanSaveFailureShowsTheSaveErrorAndKeepsTheEdit()
     {
-        QVERIFY(TestSupport::signInAndLoad());
+        QVERIFY(signInAndSettle());
         Model::setZoneIndex(1);
         const QString activity = Model::statusCache().getStatus(1).currentActivity;
         Model::statusCache().setFan(1, QStringLiteral("high"));
