@@ -105,6 +105,8 @@ public:
     void update();
     // Stops the state timer for good; runs before every push.
     void destroy();
+    // destroy(), then pushes the screen registered under the name (MENU_VIEW, FAN_VIEW, ...) without data.
+    void pushScreen(const QString &name);
 
     QString nextAction() const { return m_nextAction; }
     void setNextAction(const QString &action) { m_nextAction = action; }
@@ -178,7 +180,6 @@ private:
     void runStep(const QString &name);
     void syncHandler(const MySolvaneEvent &event);
     void handleNextAction();
-    void pushScreen(const QString &name);
     void showSyncError(const MySolvaneEvent &event);
     void onInfoPopupInitialize();
     void deactivateHandler();
