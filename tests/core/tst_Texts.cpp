@@ -158,6 +158,28 @@ private slots:
         const QStringList missing = missingEnglish(keys);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no English text for: ") + missing.join(", ")));
     }
+
+    // Bundles grow from several branches at once; a key written twice would leave one text unused.
+    void englishBundlesHoldEachKeyOnce()
+    {
+        for (const QString &bundle : {QStringLiteral("content"), QStringLiteral("help"), QStringLiteral("customHelp")}) {
+            QFile file(QStringLiteral(":/bundles/en_US/") + bundle + QStringLiteral(".properties"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QSet<QString> seen;
+            QStringList twice;
+            for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+                const QString trimmed = line.trimmed();
+                const qsizetype eq = trimmed.indexOf(QLatin1Char('='));
+                if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')) || eq < 0)
+                    continue;
+                const QString key = trimmed.left(eq).trimmed();
+                if (seen.contains(key))
+                    twice << key;
+                seen.insert(key);
+            }
+            QVERIFY2(twice.isEmpty(), qPrintable(bundle + QStringLiteral(": ") + twice.join(", ")));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Texts)
