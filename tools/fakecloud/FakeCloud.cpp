@@ -353,8 +353,9 @@ void FakeCloud::handle(const QHttpServerRequest &request, QTcpSocket *socket)
 
     FakeCloudFault fault = FakeCloudFault::answer();
     takeFault(r, &fault);
-    if (fault.delayMs() > 0) {
-        QTimer::singleShot(fault.delayMs(), this, [this, fault, r, socket = QPointer<QTcpSocket>(socket)] {
+    const int delay = fault.delayMs() + m_answerDelay;
+    if (delay > 0) {
+        QTimer::singleShot(delay, this, [this, fault, r, socket = QPointer<QTcpSocket>(socket)] {
             if (socket)
                 act(fault, r, socket);
         });

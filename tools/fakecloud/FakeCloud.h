@@ -140,6 +140,9 @@ public:
         fail(method, path, fault, -1);
     }
     void clearFaults();
+    // Milliseconds added before every answer (a slow network); 0 = none. Adds to a fault's delay.
+    void setAnswerDelay(int ms) { m_answerDelay = ms; }
+    int answerDelay() const { return m_answerDelay; }
 
     // Every request received so far, in order of arrival (recorded before it is answered).
     QList<FakeCloudRequest> requests() const { return m_requests; }
@@ -195,4 +198,5 @@ private:
     QList<FakeCloudRequest> m_requests;
     QString m_dealerAnswer;
     quint64 m_etagCounter = 0;
+    int m_answerDelay = 0;
 };
