@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <optional>
 
@@ -31,3 +32,5 @@ struct TargetItem {
     }
     bool isFiller() const { return !enabled; }
 };
+
+Q_DECLARE_METATYPE(TargetItem)
