@@ -2,6 +2,8 @@
 #include "NavigatorScreen.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
+#include "views/login/LoginView.h"
+#include "views/login/LoginViewScrolling.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -31,6 +33,8 @@ int main(int argc, char *argv[])
     Seams::setLaunchParameters(parameters);
 
     // The screens the application opens by name (see MySolvane.h).
+    MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN, ViewNavigator::factory<LoginViewScrolling>());
+    MySolvane::setScreenFactory(MySolvane::LOGIN_VIEW, ViewNavigator::factory<LoginView>());
 
     MySolvane window;
     window.show();

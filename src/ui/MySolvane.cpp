@@ -208,7 +208,14 @@ void MySolvane::refreshErrorHandler(const MySolvaneEvent &event)
 void MySolvane::refreshData()
 {
     NavigatorScreen *active = navigator()->activeView();
-    if (active && QLatin1String(active->metaObject()->className()) == QLatin1String("HomeView"))
+    if (!active)
+        return;
+    // By its class name, whatever namespace the class is in.
+    QString name = QString::fromLatin1(active->metaObject()->className());
+    const qsizetype separator = name.lastIndexOf(QStringLiteral("::"));
+    if (separator >= 0)
+        name = name.mid(separator + 2);
+    if (name == QLatin1String("HomeView"))
         QMetaObject::invokeMethod(active, "refreshData", Qt::DirectConnection);
 }
 
