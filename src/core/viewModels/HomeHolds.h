@@ -61,8 +61,10 @@ public:
     static QString holdUntilDayLabel(int minutes);
 
     struct HoldDisplay {
-        // The occupancy override is shown: only the label, with the override text.
+        // The occupancy override applies: only the label shows, with the override text for the
+        // zone's activity (none shown for a zone without one).
         bool occupancyOverride = false;
+        QString overrideActivity;
         // A vacation end that cannot be read: visibility stays, the label shows no text.
         bool keepVisibility = false;
         bool buttonVisible = false;
