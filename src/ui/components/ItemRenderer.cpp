@@ -1,0 +1,158 @@
+#include "ItemRenderer.h"
+
+#include "components/MySolvaneList.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+const QColor ACCENT(0x00CCF8);
+const QColor SEPARATOR(0x26303B);
+} // namespace
+
+ItemRenderer::ItemRenderer(QWidget *parent) : QWidget(parent), m_labelDisplay(new QLabel(this))
+{
+    setFixedHeight(ROW_HEIGHT);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_Hover);
+    m_labelDisplay->setObjectName(QStringLiteral("labelDisplay"));
+    m_labelDisplay->setTextFormat(Qt::PlainText);
+    m_labelDisplay->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_labelDisplay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_labelDisplay->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void ItemRenderer::setData(const QVariant &item)
+{
+    m_data = item;
+}
+
+bool ItemRenderer::toBoolean(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QString) {
+        const QString text = value.toString().trimmed().toLower();
+        return !(text.isEmpty() || text == QLatin1String("false") || text == QLatin1String("0"));
+    }
+    return value.toBool();
+}
+
+void ItemRenderer::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    update();
+}
+
+QString ItemRenderer::currentState() const
+{
+    if (m_selected)
+        return STATE_SELECTED;
+    return (m_hovered || m_pressed) ? STATE_HOVERED : STATE_NORMAL;
+}
+
+bool ItemRenderer::showsHighlight() const
+{
+    if (!drawsHighlight() || !isEnabled())
+        return false;
+    if (m_owner && !m_owner->isSelectable())
+        return false;
+    return m_selected || m_pressed || m_hovered;
+}
+
+void ItemRenderer::setLabelColor(const QColor &color)
+{
+    const QString sheet = QStringLiteral("color: %1;").arg(color.name());
+    if (m_labelDisplay->styleSheet() != sheet)
+        m_labelDisplay->setStyleSheet(sheet);
+}
+
+void ItemRenderer::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (showsHighlight()) {
+        const bool strong = m_selected || m_pressed;
+        QColor fill = strong ? ACCENT : QColor(Qt::white);
+        fill.setAlphaF(strong ? 0.2 : 0.05);
+        painter.fillRect(rect(), fill);
+        if (strong)
+            painter.fillRect(QRect(0, 0, 3, height()), ACCENT);
+    }
+    painter.fillRect(QRect(16, height() - 1, width() - 16, 1), SEPARATOR);
+}
+
+void ItemRenderer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutLabels();
+}
+
+void ItemRenderer::layoutLabels()
+{
+    m_labelDisplay->setGeometry(rect().adjusted(16, 0, -12, -1));
+}
+
+QSize ItemRenderer::sizeHint() const
+{
+    return QSize(std::max(112, m_labelDisplay->sizeHint().width() + 28), ROW_HEIGHT);
+}
+
+void ItemRenderer::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    update();
+    event->accept();
+}
+
+void ItemRenderer::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_pressed && !rect().contains(event->position().toPoint())) {
+        m_pressed = false;
+        update();
+    }
+    event->accept();
+}
+
+void ItemRenderer::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    update();
+    event->accept();
+    // A scroll that took over the drag releases far outside the row: that is no tap.
+    if (wasPressed && rect().contains(event->position().toPoint()))
+        emit tapped();
+}
+
+void ItemRenderer::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    m_hovered = true;
+    update();
+}
+
+void ItemRenderer::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    m_hovered = false;
+    m_pressed = false;
+    update();
+}
+
+void ItemRenderer::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        m_pressed = false;
+        update();
+    }
+}

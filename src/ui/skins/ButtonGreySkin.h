@@ -1,0 +1,10 @@
+#pragma once
+
+#include "skins/ButtonSkin.h"
+
+// The everyday grey button.
+class ButtonGreySkin : public ButtonSkin {
+    Q_OBJECT
+public:
+    explicit ButtonGreySkin(QWidget *parent = nullptr);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "skins/RadioButtonSkin.h"
+
+// A radio button of a choice bar. A picked button shows red art.
+class RadioButtonRedSkin : public RadioButtonSkin {
+    Q_OBJECT
+public:
+    explicit RadioButtonRedSkin(QWidget *parent = nullptr);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "skins/ArrowButtonSkin.h"
+
+// An arrow button that scrolls or pages left.
+class ScrollerLeftButtonSkin : public ArrowButtonSkin {
+    Q_OBJECT
+public:
+    explicit ScrollerLeftButtonSkin(QWidget *parent = nullptr);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "skins/ArrowButtonSkin.h"
+
+// An arrow button that scrolls or pages right.
+class ScrollerRightButtonSkin : public ArrowButtonSkin {
+    Q_OBJECT
+public:
+    explicit ScrollerRightButtonSkin(QWidget *parent = nullptr);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "skins/ArrowButtonSkin.h"
+
+// An arrow button that scrolls or pages up.
+class ScrollerUpButtonSkin : public ArrowButtonSkin {
+    Q_OBJECT
+public:
+    explicit ScrollerUpButtonSkin(QWidget *parent = nullptr);
+};

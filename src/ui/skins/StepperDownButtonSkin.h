@@ -1,0 +1,10 @@
+#pragma once
+
+#include "skins/ArrowButtonSkin.h"
+
+// The down arrow of a value stepper: the up arrow's art, turned.
+class StepperDownButtonSkin : public ArrowButtonSkin {
+    Q_OBJECT
+public:
+    explicit StepperDownButtonSkin(QWidget *parent = nullptr);
+};
