@@ -16,6 +16,9 @@ std::function<QStringList()> g_languages;
 QString g_brand;
 QPointer<QNetworkAccessManager> g_nam;
 QMap<QString, int> g_intervals;
+std::function<QSize()> g_screen;
+QString g_collector;
+QString g_buildProperties;
 } // namespace
 
 QDateTime Seams::now()
@@ -90,6 +93,36 @@ void Seams::setNetworkAccessManager(QNetworkAccessManager *manager)
     g_nam = manager;
 }
 
+QSize Seams::screenResolution()
+{
+    return g_screen ? g_screen() : QSize();
+}
+
+void Seams::setScreenResolution(std::function<QSize()> resolution)
+{
+    g_screen = std::move(resolution);
+}
+
+QString Seams::analyticsCollectorUrl()
+{
+    return g_collector.isEmpty() ? QString::fromUtf8(BuildSettings::analyticsCollectorUrl) : g_collector;
+}
+
+void Seams::setAnalyticsCollectorUrl(const QString &url)
+{
+    g_collector = url;
+}
+
+QString Seams::buildPropertiesPath()
+{
+    return g_buildProperties.isEmpty() ? QStringLiteral("/system/build.prop") : g_buildProperties;
+}
+
+void Seams::setBuildPropertiesPath(const QString &path)
+{
+    g_buildProperties = path;
+}
+
 int Seams::interval(const QString &name, int defaultMs)
 {
     const int v = g_intervals.value(name, 0);
@@ -110,4 +143,7 @@ void Seams::reset()
     g_languages = nullptr;
     g_brand.clear();
     g_intervals.clear();
+    g_screen = nullptr;
+    g_collector.clear();
+    g_buildProperties.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QSize>
 #include <QStringList>
 #include <QTimeZone>
 #include <functional>
@@ -36,6 +37,19 @@ public:
     // One access manager for every request; made on first use.
     static QNetworkAccessManager *networkAccessManager();
     static void setNetworkAccessManager(QNetworkAccessManager *manager);
+
+    // The device screen's resolution in pixels; an invalid size when unset (the interface then asks
+    // the platform's primary screen).
+    static QSize screenResolution();
+    static void setScreenResolution(std::function<QSize()> resolution);
+
+    // Where usage-analytics hits go (default: the build's collector address).
+    static QString analyticsCollectorUrl();
+    static void setAnalyticsCollectorUrl(const QString &url);
+
+    // The device's build-properties file, read for the analytics user agent.
+    static QString buildPropertiesPath();
+    static void setBuildPropertiesPath(const QString &path);
 
     // Timer intervals in ms by name ("screenTimeout", "transferTimeout", ...); 0 = the default.
     static int interval(const QString &name, int defaultMs);

@@ -1,10 +1,96 @@
 #pragma once
 
+#include "ViewStack.h"
+#include "events/MySolvaneEventDispatcher.h"
+
+#include <QString>
 #include <QWidget>
 
-// The application's window: one stack of screens under the application look.
+class MySolvaneViewNavigatorApplicationSkin;
+class ViewNavigator;
+
+// The application: one stack of screens under the application look. It prepares the model before
+// anything is shown, opens the first screen, starts usage analytics on its navigator, keeps the
+// model's layout flags in step with the window size, checks the session when the application comes
+// back to the foreground and posts pending configuration changes when it goes to the background.
+//
+// Screens it opens by name are registered before it is made (main.cpp does this):
+//   MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN, ViewNavigator::factory<LoginViewScrolling>());
+//   MySolvane::setScreenFactory(MySolvane::LOGIN_VIEW, ViewNavigator::factory<LoginView>());
+// FIRST_SCREEN is the navigator's first screen at start (no data); LOGIN_VIEW takes the place of the
+// whole stack after a failed session check (no data).
+//
+// What it asks of the screens: after a successful session check, an active screen of the class
+// "HomeView" has its invokable refreshData() called. deactivated() is announced before pending
+// changes are posted, so a screen can hand its unsaved edits to the model first.
 class MySolvane : public QWidget {
     Q_OBJECT
 public:
+    inline static const QString FIRST_SCREEN = QStringLiteral("firstScreen");
+    inline static const QString LOGIN_VIEW = QStringLiteral("LoginView");
+    inline static const QString TITLE = QStringLiteral("MySolvane");
+    static constexpr int AUTHORING_DENSITY = 120;
+
+    // Registers (or, with an empty factory, removes) the screen the application opens by name.
+    static void setScreenFactory(const QString &name, ScreenFactory factory);
+    static ScreenFactory screenFactory(const QString &name);
+    // The application made last, while it lives.
+    static MySolvane *instance();
+
     explicit MySolvane(QWidget *parent = nullptr);
+    ~MySolvane() override;
+
+    ViewNavigator *navigator() const;
+    MySolvaneViewNavigatorApplicationSkin *skin() const { return m_skin; }
+    // Layouts are drawn for this density (dots per inch); Qt scales them to the device.
+    int authoringDensity() const { return m_authoringDensity; }
+    // Whether the application is in the foreground (activated and not deactivated since).
+    bool isActivated() const { return m_activated; }
+    // Whether a session check is waiting for its answer.
+    bool isSessionCheckPending() const { return m_checkPending; }
+
+signals:
+    void activated();
+    // Announced when the application goes to the background, before pending changes are posted.
+    void deactivated();
+
+protected:
+    // The phone application: its own density and an addition to the global style sheet.
+    MySolvane(int authoringDensity, const QString &extraStyleSheet, QWidget *parent);
+
+    virtual void preinitializeHandler();
+    virtual void creationCompleteHandler();
+    // The model first, then the global style sheet in the brand's colour, then the first screen.
+    virtual void init();
+    virtual void refreshSession();
+    void updateIsTablet();
+    void updateDisplaysContentBorder();
+    void updateSafeArea();
+    virtual void activateHandler();
+    virtual void deactivateHandler();
+    virtual void addedToStageHandler();
+    virtual void resizeHandler();
+    virtual void refreshConnectHandler(const MySolvaneEvent &event);
+    virtual void refreshErrorHandler(const MySolvaneEvent &event);
+    virtual void refreshData();
+
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void construct();
+    void applicationStateHandler(Qt::ApplicationState state);
+    void activate();
+    void deactivate();
+    void stopRefreshListening();
+
+    MySolvaneViewNavigatorApplicationSkin *m_skin = nullptr;
+    int m_authoringDensity = AUTHORING_DENSITY;
+    QString m_extraStyleSheet;
+    bool m_addedToStage = false;
+    bool m_activated = false;
+    bool m_checkPending = false;
+    QList<MySolvaneEventDispatcher::ListenerId> m_refreshListeners;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 // Umbrella header of the test support library.
+#include "CloudSignIn.h"
 #include "FakeClock.h"
 #include "Fixtures.h"
 #include "ModelReset.h"

@@ -53,6 +53,8 @@ void MySolvanePopupManager::openPopup(PopUpContainer *popup, QWidget *owner, boo
     if (m->m_popup != popup)
         return; // the fill step opened another pop-up
     popup->adjustSize();
+    if (popup->hasHeightForWidth()) // wrapped text: the height its fixed width needs
+        popup->resize(popup->width(), popup->heightForWidth(popup->width()));
     m->resizeHandler();
     if (modal)
         popup->setFocus();

@@ -1,0 +1,115 @@
+#include "MySolvaneModalView.h"
+
+#include "ViewNavigator.h"
+#include "data/Model.h"
+#include "text/Texts.h"
+
+#include <QPushButton>
+#include <vector>
+
+namespace {
+// Stack entries of edit screens that took a restore point. An entry off the stack no longer counts.
+std::vector<std::weak_ptr<ViewStackEntry>> g_editEntries;
+} // namespace
+
+MySolvaneModalView::MySolvaneModalView(QWidget *parent) : MySolvaneView(parent) {}
+
+bool MySolvaneModalView::isEditOpen(const ViewNavigator *navigator)
+{
+    std::erase_if(g_editEntries, [](const auto &entry) { return entry.expired(); });
+    if (!navigator)
+        return false;
+    const ViewStack &stack = navigator->stack();
+    for (const auto &weak : g_editEntries) {
+        if (stack.indexOf(weak.lock()) >= 0)
+            return true;
+    }
+    return false;
+}
+
+void MySolvaneModalView::init()
+{
+    MySolvaneView::init();
+    backButton()->setText(Texts::content(QStringLiteral("cancel")));
+    doneButton()->setText(Texts::content(QStringLiteral("save")));
+    initRestorePoint();
+}
+
+void MySolvaneModalView::initRestorePoint()
+{
+    const std::optional<ViewData> returned = returnedObject();
+    if (!returned || !*returned) {
+        createRestorePoint();
+        markRestorePointHeld();
+        return;
+    }
+    if ((*returned)->property("viewHasChanges").toBool())
+        setViewHasChanges(true);
+}
+
+void MySolvaneModalView::markRestorePointHeld()
+{
+    if (!navigator())
+        return;
+    const ViewStack::Entry entry = navigator()->stack().top();
+    if (!entry)
+        return;
+    for (const auto &weak : g_editEntries) {
+        if (weak.lock() == entry)
+            return;
+    }
+    g_editEntries.push_back(entry);
+}
+
+void MySolvaneModalView::createRestorePoint()
+{
+    Model::createSystemDataResorePoint();
+}
+
+void MySolvaneModalView::applyRestorePoint()
+{
+    Model::restoreSystemData();
+}
+
+void MySolvaneModalView::syncData()
+{
+    Model::systemHasChanges = true;
+    syncSystemData();
+}
+
+bool MySolvaneModalView::backKeyPressed()
+{
+    // While the save is in flight the screen waits for its answer.
+    if (isSyncPending())
+        return true;
+    applyRestorePoint();
+    return false;
+}
+
+void MySolvaneModalView::backClickHandler()
+{
+    applyRestorePoint();
+    MySolvaneView::backClickHandler();
+}
+
+void MySolvaneModalView::doneClickHandler()
+{
+    if (!viewHasChanges()) {
+        MySolvaneView::backClickHandler();
+        return;
+    }
+    setViewHasChanges(false);
+    syncData();
+}
+
+void MySolvaneModalView::syncDidComplete(const MySolvaneEvent &event)
+{
+    MySolvaneView::syncDidComplete(event);
+    MySolvaneView::backClickHandler();
+}
+
+void MySolvaneModalView::syncDidError(const MySolvaneEvent &event)
+{
+    MySolvaneView::syncDidError(event);
+    MySolvaneView::backClickHandler();
+}

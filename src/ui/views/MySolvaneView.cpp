@@ -1,0 +1,358 @@
+#include "MySolvaneView.h"
+
+#include "ViewNavigator.h"
+#include "components/AlertPopupContainer.h"
+#include "components/ArtButton.h"
+#include "components/InfoContainer.h"
+#include "data/Model.h"
+#include "managers/MySolvanePopupManager.h"
+#include "net/MySolvaneCall.h"
+#include "skins/InfoButtonSkin.h"
+#include "skins/StyleSheet.h"
+#include "text/Texts.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+constexpr int TOP_BAR_HEIGHT = 60;
+constexpr int BUTTON_HEIGHT = 40;
+constexpr int BUTTON_MIN_WIDTH = 96;
+constexpr int INFO_BUTTON_SIZE = 40;
+constexpr int FRAME_PADDING = 12;
+constexpr int INFO_MARGIN = 16;
+
+QPushButton *makeTopBarButton(const QString &name, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    StyleSheet::setStyleName(button, QStringLiteral("topBarButton"));
+    button->setMinimumSize(BUTTON_MIN_WIDTH, BUTTON_HEIGHT);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+} // namespace
+
+MySolvaneView::MySolvaneView(QWidget *parent) : NavigatorScreen(parent)
+{
+    setTitle(QStringLiteral("MySolvaneView"));
+    m_states = {STATE_DEFAULT, STATE_INFO, STATE_LOADING};
+
+    // The application's background art shows through the screen.
+    m_frame = new QFrame(this);
+    m_frame->setObjectName(QStringLiteral("viewFrame"));
+
+    m_topBar = new QWidget(m_frame);
+    m_topBar->setObjectName(QStringLiteral("topBar"));
+    m_topBar->setFixedHeight(TOP_BAR_HEIGHT);
+    m_backButton = makeTopBarButton(QStringLiteral("backButton"), m_topBar);
+    m_backButton->setText(Texts::content(QStringLiteral("back")));
+    m_doneButton = makeTopBarButton(QStringLiteral("doneButton"), m_topBar);
+    m_doneButton->setText(Texts::content(QStringLiteral("done")));
+    StyleSheet::setStyleName(m_doneButton, QStringLiteral("topBarDoneButton"));
+    m_infoButton = new ArtButton(m_topBar);
+    m_infoButton->setObjectName(QStringLiteral("infoButton"));
+    InfoButtonSkin::apply(m_infoButton);
+    m_infoButton->setFixedSize(INFO_BUTTON_SIZE, INFO_BUTTON_SIZE);
+    m_infoButton->setFocusPolicy(Qt::NoFocus);
+    // Its tap toggles the help and goes no further.
+    m_infoButton->setProperty("stopsTap", true);
+
+    auto *bar = new QHBoxLayout(m_topBar);
+    bar->setContentsMargins(FRAME_PADDING, 10, FRAME_PADDING, 10);
+    bar->setSpacing(12);
+    bar->addWidget(m_backButton);
+    bar->addStretch();
+    bar->addWidget(m_infoButton);
+    bar->addWidget(m_doneButton);
+
+    m_contentContainer = new QWidget(m_frame);
+    m_contentContainer->setObjectName(QStringLiteral("contentContainer"));
+    auto *contentLayout = new QVBoxLayout(m_contentContainer);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+
+    auto *column = new QVBoxLayout(m_frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_topBar);
+    column->addWidget(m_contentContainer, 1);
+
+    connect(m_backButton, &QPushButton::clicked, this, [this] { backClickHandler(); });
+    connect(m_infoButton, &QAbstractButton::clicked, this, [this] { toggleCurrentState(STATE_INFO); });
+    connect(Model::staticEventDispatcher(), &MySolvaneEventDispatcher::propertyChange, this,
+            [this](const QString &name) {
+                if (name == QLatin1String("displaysContentBorder") || name == QLatin1String("bottomSafeArea"))
+                    layoutFrame();
+            });
+    layoutFrame();
+}
+
+MySolvaneView::~MySolvaneView() = default;
+
+void MySolvaneView::setContent(const QList<QWidget *> &elements)
+{
+    m_content = elements;
+    m_contentSet = true;
+}
+
+void MySolvaneView::addStates(const QStringList &states)
+{
+    for (const QString &state : states) {
+        if (!m_states.contains(state))
+            m_states.append(state);
+    }
+}
+
+void MySolvaneView::popToViewIndex(int n)
+{
+    ViewNavigator *nav = navigator();
+    if (!nav)
+        return;
+    const int pops = nav->length() - n;
+    for (int i = 0; i < pops; ++i)
+        nav->popView();
+}
+
+ViewData MySolvaneView::createReturnObject()
+{
+    return data() ? data() : std::make_shared<QObject>();
+}
+
+AnalyticsViewData MySolvaneView::getAnalyticsData() const
+{
+    return AnalyticsViewData(title());
+}
+
+void MySolvaneView::createChildren()
+{
+    if (!m_contentSet)
+        return;
+    for (QWidget *element : std::as_const(m_content)) {
+        if (element)
+            m_contentContainer->layout()->addWidget(element);
+    }
+    connect(m_doneButton, &QPushButton::clicked, this, [this] { doneClickHandler(); });
+}
+
+void MySolvaneView::creationComplete()
+{
+    createChildren();
+    init();
+    update();
+}
+
+void MySolvaneView::setDefaultState()
+{
+    setCurrentState(STATE_DEFAULT);
+}
+
+void MySolvaneView::toggleCurrentState(const QString &state)
+{
+    setCurrentState(currentState() == state ? STATE_DEFAULT : state);
+}
+
+void MySolvaneView::tapHandler(QWidget *target)
+{
+    clickHandler(target);
+}
+
+bool MySolvaneView::isBackground(const QWidget *target) const
+{
+    return target == this || target == m_frame || target == m_topBar || target == m_contentContainer;
+}
+
+void MySolvaneView::clickHandler(QWidget *target)
+{
+    if (!isBackground(target))
+        return;
+    // The busy state stays while this screen's save is in flight.
+    if (currentState() == STATE_LOADING && isSyncPending())
+        return;
+    setDefaultState();
+}
+
+void MySolvaneView::backClickHandler()
+{
+    if (navigator())
+        navigator()->popView();
+}
+
+void MySolvaneView::doneClickHandler()
+{
+    if (navigator())
+        navigator()->popToFirstView();
+}
+
+void MySolvaneView::init()
+{
+    initData();
+    if (m_helpID.isEmpty())
+        m_infoButton->hide();
+}
+
+void MySolvaneView::initData()
+{
+    const ViewData given = data();
+    if (!given)
+        return;
+    // Only a field of the object's own: a dynamic property, or one its own class declares.
+    static const char *const NAME = "viewHasChanges";
+    bool own = given->dynamicPropertyNames().contains(NAME);
+    const QMetaObject *meta = given->metaObject();
+    const int index = meta->indexOfProperty(NAME);
+    if (index >= meta->propertyOffset())
+        own = true;
+    if (own && given->property(NAME).toBool())
+        setViewHasChanges(true);
+}
+
+ViewData MySolvaneView::getReturnedObject() const
+{
+    return returnedObject().value_or(nullptr);
+}
+
+void MySolvaneView::applyState(const QString &state)
+{
+    const bool loading = state == STATE_LOADING;
+    setBusyIndicatorShown(loading);
+    m_contentContainer->setEnabled(!loading);
+    m_infoButton->setEnabled(!loading);
+    m_backButton->setEnabled(!loading);
+    m_doneButton->setEnabled(!loading);
+
+    if (state == STATE_INFO) {
+        showHelp();
+    } else if (m_infoPopup) {
+        m_infoPopup->hide();
+    }
+}
+
+void MySolvaneView::showHelp()
+{
+    if (!m_infoPopup) {
+        m_infoPopup = new InfoContainer(this);
+        m_infoPopup->setObjectName(QStringLiteral("infoPopup"));
+        // The text is looked up once per screen.
+        if (!m_helpID.isEmpty()) {
+            const QString text = Texts::help(m_helpID);
+            if (!text.isEmpty())
+                m_infoPopup->setContent(text);
+        }
+    }
+    layoutFrame();
+    m_infoPopup->show();
+    m_infoPopup->raise();
+}
+
+void MySolvaneView::resizeEvent(QResizeEvent *event)
+{
+    NavigatorScreen::resizeEvent(event);
+    layoutFrame();
+}
+
+void MySolvaneView::layoutFrame()
+{
+    const int w = std::min(width(), Model::MAX_CONTENT_WIDTH);
+    const int h = std::min(height(), Model::MAX_CONTENT_HEIGHT);
+    const QRect box((width() - w) / 2, (height() - h) / 2, w, h);
+    m_frame->setGeometry(box);
+    const bool border = Model::displaysContentBorder();
+    if (StyleSheet::styleName(m_frame) != (border ? QStringLiteral("contentBorder") : QString()))
+        StyleSheet::setStyleName(m_frame, border ? QStringLiteral("contentBorder") : QString());
+    m_contentContainer->layout()->setContentsMargins(FRAME_PADDING, 0, FRAME_PADDING,
+                                                     Model::bottomSafeArea());
+
+    if (m_infoPopup) {
+        const QSize hint = m_infoPopup->sizeHint();
+        const QSize size(std::min(hint.width(), box.width() - 2 * INFO_MARGIN),
+                         std::min(hint.height(), box.height() - TOP_BAR_HEIGHT - INFO_MARGIN));
+        m_infoPopup->setGeometry(box.x() + (box.width() - size.width()) / 2,
+                                 box.y() + TOP_BAR_HEIGHT +
+                                     (box.height() - TOP_BAR_HEIGHT - size.height()) / 2,
+                                 size.width(), size.height());
+    }
+}
+
+void MySolvaneView::syncSystemData()
+{
+    // Asking again while this screen waits changes nothing.
+    if (isSyncPending())
+        return;
+    setCurrentState(STATE_LOADING);
+
+    // The model may announce the outcome before syncData() returns (demo mode): keep what arrives
+    // meanwhile and pick this operation's outcome from it.
+    Model *model = Model::instance();
+    m_syncStarting = true;
+    m_earlyOutcomes.clear();
+    const auto keep = [this](const MySolvaneEvent &event) { m_earlyOutcomes.append(event); };
+    const auto completeId = model->addEventListener(MySolvaneEvent::COMPLETE, this, keep);
+    const auto errorId = model->addEventListener(MySolvaneEvent::ERROR, this, keep);
+    QPointer<MySolvaneView> self(this);
+    const OperationId operation = Model::syncData();
+    if (!self)
+        return;
+    model->removeEventListener(completeId);
+    model->removeEventListener(errorId);
+    m_syncStarting = false;
+    const QList<MySolvaneEvent> early = std::exchange(m_earlyOutcomes, {});
+    for (const MySolvaneEvent &event : early) {
+        if (event.operation == operation) {
+            syncOutcome(event);
+            return;
+        }
+    }
+
+    m_syncOperation = operation;
+    model->listenOnce(operation, {MySolvaneEvent::COMPLETE, MySolvaneEvent::ERROR}, this,
+                      [this, operation](const MySolvaneEvent &event) {
+                          if (m_syncOperation == operation)
+                              syncOutcome(event);
+                      });
+}
+
+void MySolvaneView::syncOutcome(const MySolvaneEvent &event)
+{
+    if (event.type == MySolvaneEvent::COMPLETE)
+        syncSystemDataCompleteHandler(event);
+    else
+        syncSystemDataErrorHandler(event);
+}
+
+void MySolvaneView::removeSyncDataHandlers()
+{
+    // The one-shot listener goes with its first event; a late one finds no operation to end.
+    m_syncOperation = 0;
+}
+
+void MySolvaneView::syncSystemDataCompleteHandler(const MySolvaneEvent &event)
+{
+    removeSyncDataHandlers();
+    setDefaultState();
+    syncDidComplete(event);
+}
+
+void MySolvaneView::syncSystemDataErrorHandler(const MySolvaneEvent &event)
+{
+    removeSyncDataHandlers();
+    setDefaultState();
+    syncDidError(event);
+}
+
+void MySolvaneView::syncDidError(const MySolvaneEvent &event)
+{
+    const int status = event.call ? event.call->HTTPStatus() : 0;
+    auto *alert = new AlertPopupContainer;
+    MySolvanePopupManager::openPopup(alert, popupOwner(), true, [alert, status] {
+        alert->setMessage(Texts::content(QStringLiteral("error2")) +
+                          Texts::format(QStringLiteral(" (Code: 9x{0})"), {QString::number(status)}));
+        alert->setCloseLabel(Texts::content(QStringLiteral("ok")));
+    });
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "NavigatorScreen.h"
+#include "analytics/IAnalyticsView.h"
+#include "events/MySolvaneEvent.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ArtButton;
+class InfoContainer;
+class QFrame;
+class QPushButton;
+
+// The base of the feature screens: a frame with a top bar (back, help and done buttons) over a
+// content container, the states "default", "info" (the paged help) and "loading" (busy overlay,
+// controls disabled), synchronisation with the model and its standard error pop-up, the object
+// handed to the screen below, and the screen's analytics record.
+//
+// A screen, in its constructor: setContent({...}) with its elements (they go into contentContainer
+// in order, and only then does the done button get its action), setHelpID("key") for its help text
+// (Texts::help: bundle "customHelp", else "help"), setTitle("...") for its analytics title (default
+// "MySolvaneView"; or override getAnalyticsData() to add parameters), addStates({...}) for states of
+// its own after the base's three. It then extends init() (reads data, sets flags; call the base
+// first; a helpID set after the base init must show infoButton itself) and update() (fills itself
+// from the model), and applyState() (call the base) for its own states. A screen that posts calls
+// syncSystemData() and overrides syncDidComplete()/syncDidError().
+class MySolvaneView : public NavigatorScreen, public IAnalyticsView {
+    Q_OBJECT
+public:
+    inline static const QString STATE_DEFAULT = QStringLiteral("default");
+    inline static const QString STATE_INFO = QStringLiteral("info");
+    inline static const QString STATE_LOADING = QStringLiteral("loading");
+
+    explicit MySolvaneView(QWidget *parent = nullptr);
+    ~MySolvaneView() override;
+
+    QPushButton *backButton() const { return m_backButton; }
+    QPushButton *doneButton() const { return m_doneButton; }
+    ArtButton *infoButton() const { return m_infoButton; }
+    QWidget *contentContainer() const { return m_contentContainer; }
+    // Built the first time the screen enters "info"; null before.
+    InfoContainer *infoPopup() const { return m_infoPopup; }
+
+    // The screen's own elements, in order; they join contentContainer when the screen is created.
+    void setContent(const QList<QWidget *> &elements);
+
+    QString helpID() const { return m_helpID; }
+    void setHelpID(const QString &id) { m_helpID = id; }
+
+    // The states in their order: the base's three, then those the screen added.
+    QStringList states() const { return m_states; }
+    void addStates(const QStringList &states);
+
+    // Pops screens while the stack holds more than n.
+    void popToViewIndex(int n);
+
+    // The data object when there is one, else a new empty object.
+    ViewData createReturnObject() override;
+
+    // The screen's title and no parameters.
+    AnalyticsViewData getAnalyticsData() const override;
+
+    // Whether a synchronisation started by this screen is waiting for its outcome.
+    bool isSyncPending() const { return m_syncOperation != 0 || m_syncStarting; }
+
+protected:
+    // Puts the content elements into contentContainer and gives the done button its action.
+    virtual void createChildren();
+    void setDefaultState();
+    // Sets the state s, or "default" when the screen is in s already.
+    void toggleCurrentState(const QString &state);
+    // A tap inside the screen that no control stopped; one on the background sets "default".
+    virtual void clickHandler(QWidget *target);
+    // Pops this screen.
+    virtual void backClickHandler();
+    // Pops to the first screen of the stack.
+    virtual void doneClickHandler();
+    // initData(); then hides infoButton when there is no help key.
+    virtual void init();
+    // Takes the data object's own true "viewHasChanges" as pending edits.
+    virtual void initData();
+    // Fills the screen from the model.
+    virtual void update() {}
+    // The object the screen popped off above this one returned; null when there is none.
+    ViewData getReturnedObject() const;
+
+    // "loading", then the model's synchronisation; its outcome (of this operation only) runs the
+    // handlers below.
+    void syncSystemData();
+    virtual void syncSystemDataCompleteHandler(const MySolvaneEvent &event);
+    virtual void syncSystemDataErrorHandler(const MySolvaneEvent &event);
+    virtual void syncDidComplete(const MySolvaneEvent &event) { Q_UNUSED(event); }
+    // The standard error pop-up: "error2" + " (Code: 9x<HTTP status>)", button "ok".
+    virtual void syncDidError(const MySolvaneEvent &event);
+    void removeSyncDataHandlers();
+
+    void creationComplete() override;
+    void applyState(const QString &state) override;
+    void tapHandler(QWidget *target) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool isBackground(const QWidget *target) const;
+    void showHelp();
+    void layoutFrame();
+    void syncOutcome(const MySolvaneEvent &event);
+
+    QFrame *m_frame = nullptr;
+    QWidget *m_topBar = nullptr;
+    QPushButton *m_backButton = nullptr;
+    QPushButton *m_doneButton = nullptr;
+    ArtButton *m_infoButton = nullptr;
+    QWidget *m_contentContainer = nullptr;
+    InfoContainer *m_infoPopup = nullptr;
+    QList<QWidget *> m_content;
+    bool m_contentSet = false;
+    QString m_helpID;
+    QStringList m_states;
+    OperationId m_syncOperation = 0;
+    bool m_syncStarting = false;
+    QList<MySolvaneEvent> m_earlyOutcomes;
+};

@@ -1,0 +1,320 @@
+#include "NavigatorScreen.h"
+#include "ViewNavigator.h"
+#include "components/ArtButton.h"
+#include "components/InfoContainer.h"
+#include "components/VectorImage.h"
+#include "data/Model.h"
+#include "managers/MySolvanePopupManager.h"
+#include "skins/StyleSheet.h"
+#include "text/Texts.h"
+#include "views/MySolvaneView.h"
+
+#include "TestSupport.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// A screen with help and a label of content; counts the outcomes of its synchronisations.
+class HelpScreen : public MySolvaneView {
+public:
+    QLabel *label = nullptr;
+    int completes = 0;
+    int errors = 0;
+    explicit HelpScreen(const QString &helpKey)
+    {
+        setHelpID(helpKey);
+        label = new QLabel(QStringLiteral("Living Room"));
+        label->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: bold;"));
+        setContent({label});
+    }
+    using MySolvaneView::getReturnedObject;
+    using MySolvaneView::syncSystemData;
+
+protected:
+    void syncDidComplete(const MySolvaneEvent &) override { ++completes; }
+    void syncDidError(const MySolvaneEvent &) override { ++errors; }
+};
+
+// Data objects: one that declares viewHasChanges itself, and one that only inherits it.
+class ChangedData : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool viewHasChanges MEMBER m_changed)
+public:
+    explicit ChangedData(bool changed) : m_changed(changed) {}
+    bool m_changed;
+};
+class InheritedChangedData : public ChangedData {
+    Q_OBJECT
+public:
+    InheritedChangedData() : ChangedData(true) {}
+};
+
+// The window as the application shows it: the brand background behind the navigator.
+struct Frame {
+    QWidget window;
+    ViewNavigator *navigator = nullptr;
+    Frame()
+    {
+        window.resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
+        auto *background = new VectorImage(QStringLiteral("appBackground_halvern"), &window);
+        background->setScaleMode(VectorImage::SCALE_ZOOM);
+        background->setGeometry(window.rect());
+        navigator = new ViewNavigator(&window);
+        navigator->setGeometry(window.rect());
+        window.show();
+    }
+    MySolvaneView *top() const { return qobject_cast<MySolvaneView *>(navigator->activeView()); }
+};
+
+// A click as the window system delivers it, so the tap mechanism sees it.
+void click(QWidget *widget, QPoint pos = {})
+{
+    if (pos.isNull())
+        pos = widget->rect().center();
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(widget->window(), pos));
+}
+
+ScreenFactory helpScreen(const QString &key)
+{
+    return [key] { return new HelpScreen(key); };
+}
+
+} // namespace
+
+class tst_MySolvaneView : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        ViewNavigator::setTransitionsEnabled(false);
+        qApp->setStyleSheet(StyleSheet::text(0x1B499B));
+    }
+    void init()
+    {
+        TestSupport::resetModel();
+        Model::localeChain = {QStringLiteral("xx_XX"), QStringLiteral("en_US")};
+    }
+    void cleanup()
+    {
+        MySolvanePopupManager::closePopup();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TestSupport::resetModel();
+    }
+
+    void bareScreenIsAnEmptyFrameThatGoesBack()
+    {
+        Frame frame;
+        frame.navigator->setFirstView(helpScreen(QString()));
+        frame.navigator->pushView(ViewNavigator::factory<MySolvaneView>());
+        MySolvaneView *bare = frame.top();
+        QVERIFY(bare);
+        QCOMPARE(bare->states(), (QStringList{"default", "info", "loading"}));
+        QCOMPARE(bare->currentState(), QStringLiteral("default"));
+        QCOMPARE(bare->getAnalyticsData().title(), QStringLiteral("MySolvaneView"));
+        QVERIFY(bare->getAnalyticsData().parameters().isEmpty());
+        QVERIFY(!bare->infoButton()->isVisible());
+        QVERIFY(bare->backButton()->isVisible());
+        QVERIFY(bare->doneButton()->isVisible());
+        Screenshots::save(&frame.window, QStringLiteral("MySolvaneView_bare"));
+
+        // No content: the done button has no action.
+        click(bare->doneButton());
+        QCOMPARE(frame.navigator->length(), 2);
+        QCOMPARE(frame.top(), bare);
+
+        click(bare->backButton());
+        QCOMPARE(frame.navigator->length(), 1);
+    }
+
+    void doneGoesToTheFirstScreen()
+    {
+        Frame frame;
+        frame.navigator->setFirstView(helpScreen(QString()));
+        for (int i = 0; i < 3; ++i)
+            frame.navigator->pushView(helpScreen(QString()));
+        click(frame.top()->doneButton());
+        QCOMPARE(frame.navigator->length(), 1);
+    }
+
+    void popToViewIndex_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("left");
+        QTest::newRow("two of five") << 2 << 2;
+        QTest::newRow("beyond the stack") << 7 << 5;
+        QTest::newRow("the stack's own length") << 5 << 5;
+        QTest::newRow("first") << 1 << 1;
+    }
+    void popToViewIndex()
+    {
+        QFETCH(int, index);
+        QFETCH(int, left);
+        Frame frame;
+        frame.navigator->setFirstView(helpScreen(QString()));
+        for (int i = 0; i < 4; ++i)
+            frame.navigator->pushView(helpScreen(QString()));
+        frame.top()->popToViewIndex(index);
+        QCOMPARE(frame.navigator->length(), left);
+        QVERIFY(frame.top());
+    }
+
+    void helpShowsTheKeysPagesAndTapsLeaveIt()
+    {
+        Frame frame;
+        frame.navigator->setFirstView(helpScreen(QStringLiteral("pagedHelp")));
+        MySolvaneView *screen = frame.top();
+        QVERIFY(screen->infoButton()->isVisible());
+        QVERIFY(!screen->infoPopup());
+
+        click(screen->infoButton());
+        QCOMPARE(screen->currentState(), QStringLiteral("info"));
+        InfoContainer *help = screen->infoPopup();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->pages(), InfoContainer::parse(Texts::help(QStringLiteral("pagedHelp"))));
+        QCOMPARE(help->pageCount(), 2);
+        QCOMPARE(help->title(), QStringLiteral("Heating"));
+        Screenshots::save(&frame.window, QStringLiteral("MySolvaneView_info"));
+
+        // A tap inside the help changes nothing; one on the background closes it.
+        click(help);
+        QCOMPARE(screen->currentState(), QStringLiteral("info"));
+        click(screen->contentContainer(), QPoint(5, screen->contentContainer()->height() - 5));
+        QCOMPARE(screen->currentState(), QStringLiteral("default"));
+        QVERIFY(!help->isVisible());
+
+        // The help button toggles, and the pop-up is built once.
+        click(screen->infoButton());
+        QCOMPARE(screen->infoPopup(), help);
+        click(screen->infoButton());
+        QCOMPARE(screen->currentState(), QStringLiteral("default"));
+
+        // A tap on a label of the content is no background tap.
+        click(screen->infoButton());
+        click(static_cast<HelpScreen *>(screen)->label);
+        QCOMPARE(screen->currentState(), QStringLiteral("info"));
+    }
+
+    void helpTextLookup_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("buttonShown");
+        QTest::newRow("custom help wins") << "both"
+                                          << "Custom page" << true;
+        QTest::newRow("standard help") << "standard"
+                                       << "Standard help" << true;
+        QTest::newRow("no text anywhere") << "nowhere"
+                                          << "" << true;
+        QTest::newRow("no key") << ""
+                                << "" << false;
+    }
+    void helpTextLookup()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, body);
+        QFETCH(bool, buttonShown);
+        Frame frame;
+        frame.navigator->setFirstView(helpScreen(key));
+        MySolvaneView *screen = frame.top();
+        QCOMPARE(screen->infoButton()->isVisible(), buttonShown);
+        screen->setCurrentState(QStringLiteral("info"));
+        QCOMPARE(screen->infoPopup()->body(), body);
+        QCOMPARE(screen->infoPopup()->pageCount(), body.isEmpty() ? 0 : 1);
+        // Looked up once: a later key changes nothing.
+        screen->setHelpID(QStringLiteral("standard"));
+        screen->setCurrentState(QStringLiteral("default"));
+        screen->setCurrentState(QStringLiteral("info"));
+        QCOMPARE(screen->infoPopup()->body(), body);
+    }
+
+    void loadingDisablesTheControlsAndABackgroundTapEndsIt()
+    {
+        Frame frame;
+        frame.navigator->setFirstView(helpScreen(QStringLiteral("standard")));
+        MySolvaneView *screen = frame.top();
+        screen->setCurrentState(QStringLiteral("loading"));
+        QVERIFY(screen->isBusyIndicatorShown());
+        for (QWidget *w :
+             {screen->contentContainer(), static_cast<QWidget *>(screen->infoButton()),
+              static_cast<QWidget *>(screen->backButton()), static_cast<QWidget *>(screen->doneButton())})
+            QVERIFY(!w->isEnabled());
+        Screenshots::save(&frame.window, QStringLiteral("MySolvaneView_loading"));
+        // No save of this screen is in flight: a background tap ends the busy state.
+        click(screen, QPoint(3, screen->height() - 3));
+        QCOMPARE(screen->currentState(), QStringLiteral("default"));
+        QVERIFY(!screen->isBusyIndicatorShown());
+        QVERIFY(screen->backButton()->isEnabled());
+        QVERIFY(screen->contentContainer()->isEnabled());
+    }
+
+    void returnedObjects()
+    {
+        Frame frame;
+        frame.navigator->setFirstView(helpScreen(QString()));
+        MySolvaneView *bare = frame.top();
+        const ViewData first = bare->createReturnObject();
+        const ViewData second = bare->createReturnObject();
+        QVERIFY(first && second);
+        QVERIFY(first != second);
+
+        const auto data = std::make_shared<QObject>();
+        frame.navigator->pushView(helpScreen(QString()), data);
+        QCOMPARE(frame.top()->createReturnObject(), data);
+        frame.navigator->popView();
+        // The rebuilt first screen reads the very data object the popped screen returned.
+        QCOMPARE(static_cast<HelpScreen *>(frame.top())->getReturnedObject(), data);
+        frame.navigator->pushView(helpScreen(QString()));
+        QVERIFY(!static_cast<HelpScreen *>(frame.top())->getReturnedObject());
+    }
+
+    void initDataTakesOnlyAnOwnTrueFlag_data()
+    {
+        QTest::addColumn<ViewData>("data");
+        QTest::addColumn<bool>("changed");
+        auto dynamicTrue = std::make_shared<QObject>();
+        dynamicTrue->setProperty("viewHasChanges", true);
+        auto dynamicFalse = std::make_shared<QObject>();
+        dynamicFalse->setProperty("viewHasChanges", false);
+        QTest::newRow("none") << ViewData() << false;
+        QTest::newRow("own dynamic true") << ViewData(dynamicTrue) << true;
+        QTest::newRow("own dynamic false") << ViewData(dynamicFalse) << false;
+        QTest::newRow("declared true") << ViewData(std::make_shared<ChangedData>(true)) << true;
+        QTest::newRow("declared false") << ViewData(std::make_shared<ChangedData>(false)) << false;
+        QTest::newRow("inherited true") << ViewData(std::make_shared<InheritedChangedData>()) << false;
+    }
+    void initDataTakesOnlyAnOwnTrueFlag()
+    {
+        QFETCH(ViewData, data);
+        QFETCH(bool, changed);
+        Frame frame;
+        frame.navigator->setFirstView(helpScreen(QString()), data);
+        QCOMPARE(frame.top()->viewHasChanges(), changed);
+    }
+
+    void syncThatEndsBeforeItReturnsRunsItsHookOnce()
+    {
+        // In demo mode the model announces "complete" before syncData() returns.
+        Model::initDemoData();
+        Frame frame;
+        frame.navigator->setFirstView(helpScreen(QString()));
+        auto *screen = static_cast<HelpScreen *>(frame.top());
+        screen->syncSystemData();
+        QCOMPARE(screen->completes, 1);
+        QCOMPARE(screen->errors, 0);
+        QCOMPARE(screen->currentState(), QStringLiteral("default"));
+        QVERIFY(!screen->isSyncPending());
+        // A later outcome of another operation runs nothing.
+        Model::syncData();
+        QCOMPARE(screen->completes, 1);
+    }
+};
+
+Q_DECLARE_METATYPE(ViewData)
+
+QTEST_MAIN(tst_MySolvaneView)
+#include "tst_MySolvaneView.moc"
