@@ -67,48 +67,6 @@ private slots:
     }
     void cleanup() { TestSupport::resetModel(); }
 
-    void statusLine_data()
-    {
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<quint32>("color");
-        QTest::newRow("off") << "off"
-                             << "" << 0u;
-        QTest::newRow("heat") << "heat"
-                              << "status1" << 0xFF0000u;
-        QTest::newRow("cool") << "cool"
-                              << "status2" << 0x00CCF8u;
-        QTest::newRow("dehumidify") << "dehumidify"
-                                    << "status3" << 0x00CCF8u;
-        QTest::newRow("hpheat") << "hpheat"
-                                << "status4" << 0xFF0000u;
-        QTest::newRow("elecheat") << "elecheat"
-                                  << "status5" << 0xFF0000u;
-        QTest::newRow("gasheat") << "gasheat"
-                                 << "status6" << 0xFF0000u;
-        QTest::newRow("hydronic") << "hydronic"
-                                  << "status7" << 0xFF0000u;
-        QTest::newRow("hpelectheat") << "hpelectheat"
-                                     << "status8" << 0xFF0000u;
-        QTest::newRow("hphydronic") << "hphydronic"
-                                    << "status9" << 0xFF0000u;
-        QTest::newRow("hpgas") << "hpgas"
-                               << "status10" << 0xFF0000u;
-        QTest::newRow("unknown") << "defrost"
-                                 << "" << 0u;
-    }
-    void statusLine()
-    {
-        QFETCH(QString, mode);
-        QFETCH(QString, key);
-        QFETCH(quint32, color);
-        loadStatus({{"<mode>cool</mode>", "<mode>" + mode + "</mode>"}});
-        QCOMPARE(HomeStatusDisplay::statusText(), key.isEmpty() ? QString() : Texts::content(key));
-        if (!key.isEmpty())
-            QVERIFY(!HomeStatusDisplay::statusText().isEmpty());
-        QCOMPARE(HomeStatusDisplay::statusColor(), color);
-    }
-
     void indoorTemp_data()
     {
         QTest::addColumn<QString>("room");

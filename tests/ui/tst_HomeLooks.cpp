@@ -160,8 +160,8 @@ private slots:
         alert.setBackgroundImage("alert_background");
         QCOMPARE(alert.background(), QString("alert_background"));
         QCOMPARE(alert.backgroundBounds(), QRect(0, 0, 100, 100));
-        QCOMPARE(alert.backgroundSlices(), QRect(14, 14, 72, 72));
-        QCOMPARE(alert.skin()->sliceTop(), 14);
+        QCOMPARE(alert.backgroundSlices(), QRect(14, 40, 72, 46));
+        QCOMPARE(alert.skin()->sliceTop(), 40);
         QCOMPARE(alert.skin()->sliceRight(), 86);
         QCOMPARE(alert.skin()->sliceBottom(), 86);
         QCOMPARE(alert.skin()->sliceLeft(), 14);

@@ -21,8 +21,10 @@ AlertSkin::AlertSkin(QWidget *parent)
     m_contentLayout->setContentsMargins(0, 0, 0, 0);
     m_contentLayout->setSpacing(4);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 12, 18, 14);
-    layout->setSpacing(6);
+    // The header sits in the art's top band (34 of its 100 units), the content below it.
+    m_headerDisplay->setFixedHeight(24);
+    layout->setContentsMargins(18, 5, 18, 14);
+    layout->setSpacing(14);
     layout->addWidget(m_headerDisplay);
     layout->addWidget(m_contentGroup, 1);
 }

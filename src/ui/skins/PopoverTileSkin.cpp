@@ -63,12 +63,10 @@ void PopoverTileSkin::rebuild()
     qDeleteAll(m_tiles);
     m_tiles.clear();
     m_items = decorateItems(m_source, m_columns, m_rows);
-    // Tiles share the visible height by the visible row count; more rows scroll.
-    const int tileHeight = std::max(60, viewport()->height() / m_rows);
     for (int i = 0; i < int(m_items.size()); ++i) {
         auto *tile = new PopoverTileItemRenderer(m_grid);
         tile->setItem(m_items.at(i));
-        tile->setMinimumHeight(tileHeight);
+        tile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         m_layout->addWidget(tile, i / m_columns, i % m_columns);
         const TargetItem item = m_items.at(i);
         connect(tile, &QAbstractButton::clicked, this, [this, item] {
@@ -79,4 +77,19 @@ void PopoverTileSkin::rebuild()
     }
     for (int c = 0; c < m_columns; ++c)
         m_layout->setColumnStretch(c, 1);
+    sizeTiles();
+}
+
+void PopoverTileSkin::sizeTiles()
+{
+    // Tiles share the visible height by the visible row count; more rows scroll.
+    const int tileHeight = std::max(60, viewport()->height() / m_rows);
+    for (PopoverTileItemRenderer *tile : std::as_const(m_tiles))
+        tile->setFixedHeight(tileHeight);
+}
+
+void PopoverTileSkin::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    sizeTiles();
 }

@@ -27,12 +27,16 @@ public:
     const QList<TargetItem> &items() const { return m_items; }
     QList<PopoverTileItemRenderer *> tiles() const { return m_tiles; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 signals:
     // A tile that can be chosen was tapped.
     void itemClicked(const TargetItem &item);
 
 private:
     void rebuild();
+    void sizeTiles();
 
     int m_columns = 4;
     int m_rows = 2;

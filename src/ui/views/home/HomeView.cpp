@@ -94,6 +94,9 @@ HomeView::HomeView(QWidget *parent) : NavigatorScreen(parent)
         const auto status = Model::systemStatusData();
         m_wallControlLocalTime = status ? status->localTime() : std::nullopt;
     });
+    initChooser();
+    initStatusDisplay();
+    initUtilityEvents();
 
     connect(m_menuButton, &QAbstractButton::clicked, this, &HomeView::menuClickHandler);
     connect(m_infoButton, &QAbstractButton::clicked, this, &HomeView::infoClickHandler);

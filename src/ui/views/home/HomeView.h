@@ -4,6 +4,16 @@
 #include "NavigatorScreen.h"
 #include "analytics/IAnalyticsView.h"
 #include "events/MySolvaneEvent.h"
+// Chooser, status display and utility events (HomeViewChooser.cpp, HomeViewStatus.cpp,
+// HomeViewUtilityEvents.cpp).
+#include "views/home/TargetItem.h"
+class Alert;
+class FeaturesButton;
+class FloatingPointLabel;
+class PopoverTileSkin;
+class QFrame;
+class QTextEdit;
+class SkinnableButton;
 
 #include <QDateTime>
 #include <QHash>
@@ -147,6 +157,75 @@ public:
     InfoContainer *infoPopup() const { return m_infoPopup; }
     QTimer *stateTimer() const { return m_stateTimer; }
 
+    // ---- Location, system and zone chooser (HomeViewChooser.cpp) ----
+    QFrame *locationDropdown() const { return m_locationDropdown; }
+    QPushButton *currentLocationButton() const { return m_currentLocationButton; }
+    QPushButton *currentSystemButton() const { return m_currentSystemButton; }
+    QPushButton *currentZoneButton() const { return m_currentZoneButton; }
+    QFrame *locationSystemSeparator() const { return m_locationSystemSeparator; }
+    QFrame *systemZoneSeparator() const { return m_systemZoneSeparator; }
+    PopoverTileSkin *targetList() const { return m_targetList; }
+    QLabel *selectZoneLabel() const { return m_selectZoneLabel; }
+    void updateLocationDropdown();
+    void updateTargetSelectionList();
+    void locationClickHandler();
+    void currentLocationClickHandler();
+    void currentSystemClickHandler();
+    void currentZoneClickHandler();
+    void targetListClickHandler(const TargetItem &item);
+    void loadLocationCompleteHandler();
+    void loadLocationErrorHandler(const MySolvaneEvent &event);
+    void loadSystemCompleteHandler();
+    void loadSystemErrorHandler(const MySolvaneEvent &event);
+
+    // ---- Status display (HomeViewStatus.cpp) ----
+    FloatingPointLabel *indoorTempValue() const { return m_indoorTempValue; }
+    VectorImage *occupancyStatus() const { return m_occupancyStatus; }
+    QWidget *weatherGroup() const { return m_weatherGroup; }
+    VectorImage *weatherIconSprite() const { return m_weatherIconSprite; }
+    QLabel *weatherMessage() const { return m_weatherMessage; }
+    QLabel *outdoorTemp() const { return m_outdoorTemp; }
+    QLabel *weatherPop() const { return m_weatherPop; }
+    SkinnableButton *featuresButton() const { return m_featuresButton; }
+    QFrame *featuresPopup() const { return m_featuresPopup; }
+    FeaturesButton *fanButton() const { return m_fanButton; }
+    FeaturesButton *humidityButton() const { return m_humidityButton; }
+    SkinnableButton *statusTimeButton() const { return m_statusTimeButton; }
+    QFrame *statusTimeSeparator() const { return m_statusTimeSeparator; }
+    QWidget *disconnectedIcon() const { return m_disconnectedIcon; }
+    Alert *disconnectedAlert() const { return m_disconnectedAlert; }
+    bool isDisconnected() const { return m_isDisconnected; }
+    bool disconnectedIconClicked() const { return m_disconnectedIconClicked; }
+    void updateIndoorTempValue();
+    void updateWeather();
+    void updateOccupancyStatus();
+    void updateFeatures();
+    void updateStatus();
+    void updateDisconnectedStatus();
+    void featuresClickHandler();
+    void fanClickHandler();
+    void syncClickHandler();
+    void weatherClickHandler();
+    void onDisconnectedIconClicked();
+
+    // ---- Utility events (HomeViewUtilityEvents.cpp) ----
+    SkinnableButton *utilityEventButton() const { return m_utilityEventButton; }
+    QLabel *utilityEventLabel() const { return m_utilityEventLabel; }
+    QFrame *utilityEventPopup() const { return m_utilityEventPopup; }
+    QLabel *utilityTitleLabel() const { return m_utilityTitleLabel; }
+    QLabel *utilityTextArea() const { return m_utilityTextArea; }
+    QPushButton *acceptButton() const { return m_acceptButton; }
+    QPushButton *overrideButton() const { return m_overrideButton; }
+    void updateUtilityEvent();
+    void updateUtilityEventLabel();
+    void updateUtilityEventPopup();
+    QString getUtilityEventTitle() const;
+    QString getUtilityEventMessage() const;
+    void utilityClickHandler();
+    void overrideClickHandler();
+    void syncUtilityEventsDataCompleteHandler();
+    void syncUtilityEventsDataErrorHandler(const MySolvaneEvent &event);
+
     // Handlers of the frame's controls and keys.
     void menuClickHandler();
     void infoClickHandler();
@@ -183,6 +262,58 @@ private:
     void onInfoPopupInitialize();
     void deactivateHandler();
     void placeBackground();
+
+    // ---- Location, system and zone chooser (HomeViewChooser.cpp) ----
+    void initChooser();
+    void openTargetList(const QString &mode);
+    // Posts pending edits (the screen's or the model's) before a switch; the switch goes on only
+    // when that post succeeded.
+    bool switchNeedsPost() const;
+    void postBeforeSwitch(std::function<void()> then);
+    void showChangeError(const QString &siteCode, const MySolvaneEvent &event);
+    void updateLocationButtonEnabled();
+    // The system button: shown for a location with several systems, captioned with the loaded
+    // system's name (it replaces the frame's step of that name).
+    void updateSystemButtonCaption();
+    void updateZoneButtonReacts();
+    QFrame *m_locationDropdown = nullptr;
+    QPushButton *m_currentLocationButton = nullptr;
+    QPushButton *m_currentSystemButton = nullptr;
+    QPushButton *m_currentZoneButton = nullptr;
+    QFrame *m_locationSystemSeparator = nullptr;
+    QFrame *m_systemZoneSeparator = nullptr;
+    PopoverTileSkin *m_targetList = nullptr;
+    QLabel *m_selectZoneLabel = nullptr;
+
+    // ---- Status display (HomeViewStatus.cpp) ----
+    void initStatusDisplay();
+    FloatingPointLabel *m_indoorTempValue = nullptr;
+    VectorImage *m_occupancyStatus = nullptr;
+    QWidget *m_weatherGroup = nullptr;
+    VectorImage *m_weatherIconSprite = nullptr;
+    QLabel *m_weatherMessage = nullptr;
+    QLabel *m_outdoorTemp = nullptr;
+    QLabel *m_weatherPop = nullptr;
+    SkinnableButton *m_featuresButton = nullptr;
+    QFrame *m_featuresPopup = nullptr;
+    FeaturesButton *m_fanButton = nullptr;
+    FeaturesButton *m_humidityButton = nullptr;
+    SkinnableButton *m_statusTimeButton = nullptr;
+    QFrame *m_statusTimeSeparator = nullptr;
+    QWidget *m_disconnectedIcon = nullptr;
+    Alert *m_disconnectedAlert = nullptr;
+    bool m_isDisconnected = false;
+    bool m_disconnectedIconClicked = false;
+
+    // ---- Utility events (HomeViewUtilityEvents.cpp) ----
+    void initUtilityEvents();
+    SkinnableButton *m_utilityEventButton = nullptr;
+    QLabel *m_utilityEventLabel = nullptr;
+    QFrame *m_utilityEventPopup = nullptr;
+    QLabel *m_utilityTitleLabel = nullptr;
+    QLabel *m_utilityTextArea = nullptr;
+    QPushButton *m_acceptButton = nullptr;
+    QPushButton *m_overrideButton = nullptr;
 
     // Frame steps.
     void updateIndoorTemp();
