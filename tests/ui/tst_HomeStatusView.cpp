@@ -1,3 +1,4 @@
+#include "MySolvane.h"
 #include "Seams.h"
 #include "StatusCache.h"
 #include "ViewNavigator.h"
@@ -21,6 +22,7 @@
 #include "views/home/HomeView.h"
 
 #include "TestSupport.h"
+#include "standin/DetailView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -98,6 +100,16 @@ class tst_HomeStatusView : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        MySolvane::setScreenFactory(HomeView::FAN_VIEW, ViewNavigator::factory<standin::DetailView>());
+        MySolvane::setScreenFactory(HomeView::WEATHER_VIEW, ViewNavigator::factory<standin::DetailView>());
+    }
+    void cleanupTestCase()
+    {
+        MySolvane::setScreenFactory(HomeView::FAN_VIEW, {});
+        MySolvane::setScreenFactory(HomeView::WEATHER_VIEW, {});
+    }
     void init()
     {
         TestSupport::resetModel();
@@ -273,6 +285,39 @@ private slots:
         tap(view->featuresButton());
         QVERIFY(!view->fanButton()->isEnabled());
         QCOMPARE(view->fanButton()->skin()->lookOpacity(), 1.0);
+    }
+
+    void fanTileAndWeatherOpenTheirScreens()
+    {
+        HomeView *view = open();
+        tap(view);
+        QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+        // With edits the fan screen opens after they went out (demo: at once).
+        view->setViewHasChanges(true);
+        tap(view->featuresButton());
+        tap(view->fanButton());
+        QTRY_COMPARE(m_navigator->length(), 2);
+        QVERIFY(!Model::systemHasChanges);
+        m_navigator->popView();
+        QTRY_VERIFY(home());
+
+        // The weather summary of the idle screen opens the weather screen...
+        home()->setDefaultState();
+        QCOMPARE(home()->currentState(), HomeView::STATE_DEFAULT);
+        tap(home()->weatherGroup());
+        QTRY_COMPARE(m_navigator->length(), 2);
+        m_navigator->popView();
+        QTRY_VERIFY(home());
+
+        // ...but without weather it does nothing, and does not wake the screen either.
+        Model::setWeatherData(nullptr);
+        home()->setDefaultState();
+        home()->update();
+        QVERIFY(home()->outdoorTemp()->isVisibleTo(home()));
+        QCOMPARE(home()->weatherMessage()->text(), Texts::content("home.outsideTemp"));
+        tap(home()->weatherGroup());
+        QCOMPARE(m_navigator->length(), 1);
+        QCOMPARE(home()->currentState(), HomeView::STATE_DEFAULT);
     }
 
     void startedUtilityEvent()
