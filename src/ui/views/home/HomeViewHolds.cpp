@@ -94,7 +94,7 @@ void HomeView::initActivitiesAndHolds()
     column->addStretch();
 
     m_allZonesLabel =
-        new QLabel(Texts::content(QStringLiteral("allZonesLabel")), this->area(Area::AllZonesLabel));
+        new QLabel(Texts::content(QStringLiteral("allZonesHold")), this->area(Area::AllZonesLabel));
     m_allZonesLabel->setObjectName(QStringLiteral("allZonesLabel"));
     m_allZonesLabel->setTextFormat(Qt::PlainText);
     StyleSheet::setStyleName(m_allZonesLabel, QStringLiteral("homeAllZonesLabel"));
