@@ -4,5 +4,6 @@
 #include "CloudSignIn.h"
 #include "FakeClock.h"
 #include "Fixtures.h"
+#include "ModelEvents.h"
 #include "ModelReset.h"
 #include "Screenshots.h"

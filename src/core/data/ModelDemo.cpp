@@ -29,7 +29,8 @@ QString twelveHourClock(const QTime &time)
 {
     const int hour = time.hour();
     const int shown = hour == 0 ? 12 : (hour > 12 ? hour - 12 : hour);
-    return QString::number(shown) + QLatin1Char(':') + QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0')) +
+    return QString::number(shown) + QLatin1Char(':') +
+           QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0')) +
            (hour < 12 ? QLatin1Char('a') : QLatin1Char('p'));
 }
 } // namespace

@@ -38,7 +38,8 @@ MySolvaneEvent errorOf(const CallPtr &call)
 std::vector<pugi::xml_node> locationNodes()
 {
     const auto locations = Model::locationsData();
-    return locations ? XmlUtil::children(locations->root(), QStringLiteral("location")) : std::vector<pugi::xml_node>{};
+    return locations ? XmlUtil::children(locations->root(), QStringLiteral("location"))
+                     : std::vector<pugi::xml_node>{};
 }
 
 std::vector<pugi::xml_node> systemNodes(const pugi::xml_node &location)
@@ -173,7 +174,8 @@ void Model::loadLocations(const QString &url)
             if (!record)
                 record = std::make_shared<MySolvaneData>();
             // Locations without a system are of no use to any screen.
-            const std::vector<pugi::xml_node> all = XmlUtil::children(record->root(), QStringLiteral("location"));
+            const std::vector<pugi::xml_node> all =
+                XmlUtil::children(record->root(), QStringLiteral("location"));
             for (auto it = all.rbegin(); it != all.rend(); ++it) {
                 if (systemNodes(*it).empty())
                     it->parent().remove_child(*it);
@@ -192,9 +194,9 @@ void Model::loadLocations(const QString &url)
                 const int locationAt = indexOfLink(locations, QStringLiteral("locations"), location);
                 setLocationIndex(locationAt);
                 const QString system = parameters.value(QStringLiteral("system"));
-                setSystemIndex(system.isEmpty()
-                                   ? 0
-                                   : indexOfLink(systemNodes(locations[locationAt]), QStringLiteral("systems"), system));
+                setSystemIndex(system.isEmpty() ? 0
+                                                : indexOfLink(systemNodes(locations[locationAt]),
+                                                              QStringLiteral("systems"), system));
             } else {
                 setLocationIndex(0);
                 setSystemIndex(0);
@@ -285,8 +287,8 @@ void Model::loadSystemStatus(const QString &url, OperationId operation)
                 Ops::endComplete(operation);
                 return;
             }
-            auto status =
-                std::make_shared<MySolvaneSystemStatusData>(call->data() ? call->data()->rawResult() : QString());
+            auto status = std::make_shared<MySolvaneSystemStatusData>(call->data() ? call->data()->rawResult()
+                                                                                   : QString());
             status->setResponseTimestamp(call->timestamp());
             setSystemStatusData(status);
             statusCache().initialize();
@@ -326,8 +328,8 @@ void Model::loadSystemUtilityEvents(const QString &url)
         [generation](const CallPtr &call) {
             if (!isCurrent(generation))
                 return;
-            systemUtilityEventsData =
-                std::make_shared<MySolvaneUtilityEventsData>(call->data() ? call->data()->rawResult() : QString());
+            systemUtilityEventsData = std::make_shared<MySolvaneUtilityEventsData>(
+                call->data() ? call->data()->rawResult() : QString());
             checkDataInit();
         },
         [generation](const CallPtr &call) {
@@ -353,8 +355,9 @@ void Model::loadUnitStatus(bool idu, bool isInitialRequest, OperationId operatio
     requesting = true;
     initial = isInitialRequest;
     const auto system = systemData();
-    const QString link = system ? system->getLink(idu ? QStringLiteral("idu_status") : QStringLiteral("odu_status"))
-                                : QString();
+    const QString link =
+        system ? system->getLink(idu ? QStringLiteral("idu_status") : QStringLiteral("odu_status"))
+               : QString();
     if (link.isEmpty()) {
         if (operation != 0)
             Ops::endUnsent(operation, link, GET);
@@ -417,8 +420,8 @@ void Model::loadWeather()
         MySolvaneCall::create(url, GET),
         [generation](const CallPtr &call) {
             if (isCurrent(generation))
-                setWeatherData(
-                    std::make_shared<MySolvaneWeatherData>(call->data() ? call->data()->rawResult() : QString()));
+                setWeatherData(std::make_shared<MySolvaneWeatherData>(call->data() ? call->data()->rawResult()
+                                                                                   : QString()));
         },
         [](const CallPtr &) {});
 }
@@ -484,8 +487,8 @@ void Model::fixHoldConfig()
     for (int n = 1; n <= ZONE_COUNT; ++n) {
         if (system->getZoneHold(n) != MySolvaneSystemData::HOLD_ON || system->getZoneHoldTime(n).isEmpty())
             continue;
-        const pugi::xml_node zone =
-            XmlUtil::childWithAttribute(zones, QStringLiteral("zone"), QStringLiteral("id"), QString::number(n));
+        const pugi::xml_node zone = XmlUtil::childWithAttribute(zones, QStringLiteral("zone"),
+                                                                QStringLiteral("id"), QString::number(n));
         const pugi::xml_node hold = XmlUtil::child(zone, QStringLiteral("hold"));
         if (!hold)
             continue;

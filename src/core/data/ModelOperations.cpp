@@ -67,7 +67,8 @@ void ModelOperations::send(const std::shared_ptr<MySolvaneCall> &call, CallHandl
     // The call owns its listeners, so they hold it by plain pointer; it is alive while it
     // dispatches.
     MySolvaneCall *raw = call.get();
-    auto ids = std::make_shared<std::pair<MySolvaneEventDispatcher::ListenerId, MySolvaneEventDispatcher::ListenerId>>();
+    auto ids = std::make_shared<
+        std::pair<MySolvaneEventDispatcher::ListenerId, MySolvaneEventDispatcher::ListenerId>>();
     auto detach = [raw, ids] {
         raw->removeEventListener(ids->first);
         raw->removeEventListener(ids->second);
@@ -149,10 +150,13 @@ void ModelOperations::setRunning(const Post &post)
     Model::isSyncing = true;
 }
 
-void ModelOperations::clearRunning()
+bool ModelOperations::finishRunning(OperationId operation)
 {
+    if (!s_running || s_running->operation != operation)
+        return false;
     s_running.reset();
     Model::isSyncing = false;
+    return true;
 }
 
 std::optional<ModelOperations::Post> ModelOperations::takeQueued()
@@ -166,10 +170,9 @@ std::optional<ModelOperations::Post> ModelOperations::takeQueued()
 
 void ModelOperations::reset()
 {
-    // Ids keep rising, so a listener left from before never matches a new operation.
+    // Ids and generations keep rising, so a listener or an answer left from before never
+    // matches what comes after.
     s_outcomes.clear();
-    s_generation = 0;
-    s_locationGeneration = 0;
     s_loadWaiters.clear();
     s_loadEnded = true;
     s_running.reset();
