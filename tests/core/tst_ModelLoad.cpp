@@ -15,6 +15,7 @@
 #include "data/MySolvaneWeatherData.h"
 #include "errors/MySolvaneErrorData.h"
 #include "net/MySolvaneCall.h"
+#include "net/MySolvaneSession.h"
 #include "xml/XmlUtil.h"
 
 #include <QtTest>
@@ -507,6 +508,25 @@ private slots:
             QCOMPARE(gets(sys("1001", suffix)), 1);
             QCOMPARE(count(QStringLiteral("DELETE"), sys("1001", suffix)), 0);
         }
+    }
+
+    // Outside input goes into a path as exactly one encoded segment.
+    void userAndPostalAreOnePathSegment()
+    {
+        editDocument(sys("1001"), [](pugi::xml_node root) {
+            XmlUtil::setChildText(XmlUtil::child(root, QStringLiteral("config")),
+                                  QStringLiteral("weatherPostalCode"), QStringLiteral("30 301/../x?y#z"));
+        });
+        QCOMPARE(ModelEvents::waitFor(Model::initData()).type, MySolvaneEvent::COMPLETE);
+        QTRY_COMPARE(weatherGets(), 1);
+        QCOMPARE(
+            m_cloud->lastRequest(QStringLiteral("GET"), QStringLiteral("/weather/30%20301%2F..%2Fx%3Fy%23z"))
+                .method,
+            QStringLiteral("GET"));
+
+        MySolvaneSession::instance()->setOauthToken(QStringLiteral("a/b c"));
+        ModelEvents::waitFor(Model::initData());
+        QCOMPARE(m_cloud->lastRequest().path, QStringLiteral("/users/a%2Fb%20c/locations"));
     }
 
     void sensorLoadWithoutSystemCannotStart()

@@ -15,6 +15,7 @@
 
 #include "TestSupport.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,9 +113,15 @@ private slots:
         QVERIFY(!screen->contentContainer()->isEnabled());
         Screenshots::save(m_window, QStringLiteral("MySolvaneModalView_saving"));
 
-        // A background tap does not end the wait of a save in flight.
+        // Neither a background tap nor the back key ends the wait of a save in flight.
         click(screen, QPoint(3, screen->height() - 3));
         QCOMPARE(screen->currentState(), QStringLiteral("loading"));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Back, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_navigator, &press);
+        QCoreApplication::sendEvent(m_navigator, &release);
+        QCOMPARE(edit(), screen);
+        QCOMPARE(Model::systemData()->getZoneName(1), QStringLiteral("Den"));
 
         QTRY_COMPARE_WITH_TIMEOUT(m_navigator->length(), 1, 5000);
         QCOMPARE(ZoneNameEditView::completeCount, 1);

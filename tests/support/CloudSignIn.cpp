@@ -2,6 +2,8 @@
 
 #include "FakeCloud.h"
 #include "data/Model.h"
+#include "data/MySolvaneIduStatusData.h"
+#include "data/MySolvaneOduStatusData.h"
 #include "net/MySolvaneSession.h"
 
 #include <QObject>
@@ -24,7 +26,13 @@ bool signInAndLoad()
     const OperationId operation = Model::initData();
     Model::instance()->listenOnce(operation, {MySolvaneEvent::COMPLETE, MySolvaneEvent::ERROR}, &context,
                                   [&](const MySolvaneEvent &event) { outcome = event.type; });
-    return QTest::qWaitFor([&] { return !outcome.isEmpty(); }, 10000) &&
-           outcome == MySolvaneEvent::COMPLETE && Model::systemData() != nullptr;
+    if (!QTest::qWaitFor([&] { return !outcome.isEmpty(); }, 10000) || outcome != MySolvaneEvent::COMPLETE ||
+        !Model::systemData())
+        return false;
+    // The unit-status answers and their acknowledgements follow the first "complete"; let them
+    // settle so that a test counting requests from here sees only its own.
+    QTest::qWaitFor([] { return Model::systemIduStatusData && Model::systemOduStatusData; }, 3000);
+    QTest::qWait(150);
+    return true;
 }
 } // namespace TestSupport

@@ -57,9 +57,9 @@ public:
 struct Frame {
     QWidget window;
     ViewNavigator *navigator = nullptr;
-    Frame()
+    explicit Frame(QSize size = QSize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT))
     {
-        window.resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
+        window.resize(size);
         auto *background = new VectorImage(QStringLiteral("appBackground_halvern"), &window);
         background->setScaleMode(VectorImage::SCALE_ZOOM);
         background->setGeometry(window.rect());
@@ -250,6 +250,24 @@ private slots:
         QVERIFY(!screen->isBusyIndicatorShown());
         QVERIFY(screen->backButton()->isEnabled());
         QVERIFY(screen->contentContainer()->isEnabled());
+    }
+
+    void largeWindowsFrameTheContent()
+    {
+        Model::setDisplaysContentBorder(true);
+        Model::setBottomSafeArea(24);
+        Frame frame(QSize(1024, 768));
+        frame.navigator->setFirstView(helpScreen(QStringLiteral("standard")));
+        MySolvaneView *screen = frame.top();
+        auto *box = screen->findChild<QWidget *>(QStringLiteral("viewFrame"));
+        QVERIFY(box);
+        QCOMPARE(box->geometry(), QRect(32, 114, Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT));
+        QCOMPARE(StyleSheet::styleName(box), QStringLiteral("contentBorder"));
+        QCOMPARE(screen->contentContainer()->layout()->contentsMargins().bottom(), 24);
+        Screenshots::save(&frame.window, QStringLiteral("MySolvaneView_tablet"));
+        // The flag follows the model.
+        Model::setDisplaysContentBorder(false);
+        QCOMPARE(StyleSheet::styleName(box), QString());
     }
 
     void returnedObjects()

@@ -80,7 +80,7 @@ SkinnableButton *buttonIn(Skin *skin, const QString &text, const QString &state,
         button->setEnabled(false);
     if (state.endsWith(QLatin1String("AndSelected")))
         button->setChecked(true);
-    skin->setCurrentState(state);
+    button->setProperty("galleryState", state);
     return button;
 }
 
@@ -89,6 +89,12 @@ void shoot(QWidget &widget, const QString &name)
     widget.resize(widget.sizeHint());
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    // The pointer of the offscreen screen hovers somewhere; show each look in its own state.
+    for (auto *button : widget.findChildren<SkinnableButton *>()) {
+        const QString state = button->property("galleryState").toString();
+        if (!state.isEmpty())
+            button->skin()->setCurrentState(state);
+    }
     Screenshots::save(&widget, name);
 }
 
@@ -124,7 +130,7 @@ private slots:
                 cells.append(buttonIn(make(), QStringLiteral("Save"), state));
             sheet.addRow(name, cells);
         }
-        for (const QString &activity : {"home", "away", "sleep", "wake", "manual", "vacation"}) {
+        for (const QString activity : {"home", "away", "sleep", "wake", "manual", "vacation"}) {
             QList<QWidget *> cells;
             for (const QString &state : states) {
                 Skin *skin =
@@ -142,7 +148,7 @@ private slots:
             button->setSkin(new ButtonImageSkin);
             button->setText(QStringLiteral("Info"));
             button->setFixedSize(120, 56);
-            button->skin()->setCurrentState(state);
+            button->setProperty("galleryState", state);
             icons.append(button);
         }
         sheet.addRow(QStringLiteral("ButtonImageSkin"), icons);

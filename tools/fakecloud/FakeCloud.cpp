@@ -302,6 +302,8 @@ FakeCloudRequest FakeCloud::lastRequest(const QString &method, const QString &pa
 void FakeCloud::replyHead(QTcpSocket *socket, int status, qsizetype contentLength,
                           const QList<QPair<QByteArray, QByteArray>> &extra) const
 {
+    // Without this a head and body written apart can wait for a delayed ACK (about 40 ms).
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // The Date follows the fake's clock, so a test that fixes the app's clock sees fresh answers.
     const QDateTime now = QDateTime::fromSecsSinceEpoch(m_clock(), QTimeZone::utc());
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
@@ -556,6 +558,37 @@ void FakeCloud::answerSignIn(const FakeCloudRequest &r, QTcpSocket *socket)
               .toUtf8());
 }
 
+namespace {
+// Whether every prefix of an element or attribute name below `node` is bound by an xmlns
+// declaration in scope (the prefixes "xml" and "xmlns" need none).
+bool prefixesBound(const pugi::xml_node &node, QSet<QString> bound)
+{
+    for (const pugi::xml_attribute &a : node.attributes()) {
+        const QString name = QString::fromUtf8(a.name());
+        if (name.startsWith(QLatin1String("xmlns:")))
+            bound.insert(name.mid(6));
+    }
+    const auto prefixOk = [&bound](const QString &qualified) {
+        const qsizetype colon = qualified.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            return true;
+        const QString prefix = qualified.left(colon);
+        return prefix == QLatin1String("xml") || prefix == QLatin1String("xmlns") || bound.contains(prefix);
+    };
+    if (!prefixOk(QString::fromUtf8(node.name())))
+        return false;
+    for (const pugi::xml_attribute &a : node.attributes()) {
+        if (!prefixOk(QString::fromUtf8(a.name())))
+            return false;
+    }
+    for (const pugi::xml_node &child : node.children()) {
+        if (child.type() == pugi::node_element && !prefixesBound(child, bound))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 void FakeCloud::answerConfigPost(const FakeCloudRequest &r, const QString &systemPath, QTcpSocket *socket)
 {
     const auto it = m_documents.find(systemPath);
@@ -572,6 +605,7 @@ void FakeCloud::answerConfigPost(const FakeCloudRequest &r, const QString &syste
     pugi::xml_document system;
     if (data.isEmpty() || !posted.load_buffer(data.constData(), size_t(data.size())) ||
         std::string_view(posted.document_element().name()) != "config" ||
+        !prefixesBound(posted.document_element(), {}) ||
         !system.load_buffer(it->body.constData(), size_t(it->body.size()))) {
         reply(socket, 400, errorDocument(QStringLiteral("Bad Request")));
         return;

@@ -116,7 +116,8 @@ public:
     // has an If-Match header that differs from the current ETag of the document at systemPath, the
     // answer is 412 and nothing changes. Otherwise the posted element replaces the <config> element of
     // that document, its ETag changes to a new value, and the answer is 200 with the new ETag and an
-    // empty body. No If-Match is accepted like a current one. 400 for a body without a <config>.
+    // empty body. No If-Match is accepted like a current one. 400 for a body without a <config>,
+    // or with a prefix that no xmlns declaration of the posted text binds.
     void setConfigRoute(const QString &postPath, const QString &systemPath);
     // A POST route that only records (utility-event override, sensor configuration): 200, empty body.
     void addPostRoute(const QString &path);

@@ -233,7 +233,6 @@ private:
     static void fixHoldConfig();
 
 public:
-
     // ---- Synchronisation and restore points (ModelSync.cpp) ----
     // With systemHasChanges: posts the configuration ("complete" or the call's "error"; a 412
     // drops the edits, reloads, and then ends in "error" carrying the post's call). Without:
@@ -260,12 +259,12 @@ public:
 
 private:
     static void postConfiguration(OperationId operation);
-    static void postUtilityEvent(OperationId operation, std::shared_ptr<MySolvaneUtilityEventsData> requested);
+    static void postUtilityEvent(OperationId operation,
+                                 std::shared_ptr<MySolvaneUtilityEventsData> requested);
     static void postSensorConfiguration(OperationId operation);
     static void startQueuedPost();
 
 public:
-
     // ---- Demo mode (ModelDemo.cpp) ----
     // Fills every record from the built-in documents; "complete" goes out before it returns.
     static void initDemoData();

@@ -150,10 +150,13 @@ void ModelOperations::setRunning(const Post &post)
     Model::isSyncing = true;
 }
 
-void ModelOperations::clearRunning()
+bool ModelOperations::finishRunning(OperationId operation)
 {
+    if (!s_running || s_running->operation != operation)
+        return false;
     s_running.reset();
     Model::isSyncing = false;
+    return true;
 }
 
 std::optional<ModelOperations::Post> ModelOperations::takeQueued()

@@ -83,7 +83,8 @@ public:
     static const Post *pendingPost(PostKind kind);
     // Model::isSyncing follows these two.
     static void setRunning(const Post &post);
-    static void clearRunning();
+    // Ends the running post if it is this operation's; false when it is not (a reset came between).
+    static bool finishRunning(OperationId operation);
     static void enqueue(const Post &post) { s_queue.push_back(post); }
     static std::optional<Post> takeQueued();
 

@@ -114,7 +114,8 @@ void Model::postConfiguration(OperationId operation)
     Ops::send(
         call,
         [post](const CallPtr &answered) {
-            Ops::clearRunning();
+            if (!Ops::finishRunning(post.operation))
+                return;
             if (post.generation != Ops::generation()) {
                 // Another load replaced the record meanwhile: its ETag and edits are its own.
                 Ops::endComplete(post.operation);
@@ -135,7 +136,8 @@ void Model::postConfiguration(OperationId operation)
             startQueuedPost();
         },
         [post](const CallPtr &failed) {
-            Ops::clearRunning();
+            if (!Ops::finishRunning(post.operation))
+                return;
             const auto system = systemData();
             if (errorCode(failed) == 412 && post.generation == Ops::generation() && system &&
                 !system->selfLink().isEmpty()) {
@@ -200,13 +202,15 @@ void Model::postUtilityEvent(OperationId operation, std::shared_ptr<MySolvaneUti
     Ops::send(
         call,
         [operation](const CallPtr &) {
-            Ops::clearRunning();
+            if (!Ops::finishRunning(operation))
+                return;
             systemUtilityEventsHasChanges = false;
             Ops::endComplete(operation);
             startQueuedPost();
         },
         [operation](const CallPtr &failed) {
-            Ops::clearRunning();
+            if (!Ops::finishRunning(operation))
+                return;
             Ops::end(operation, errorOf(failed));
             startQueuedPost();
         });
@@ -256,7 +260,8 @@ void Model::postSensorConfiguration(OperationId operation)
     Ops::send(
         call,
         [post](const CallPtr &) {
-            Ops::clearRunning();
+            if (!Ops::finishRunning(post.operation))
+                return;
             const auto current = sensorConfigData;
             if (current && post.generation == Ops::generation() &&
                 (current != post.record || current->revision() != post.revision)) {
@@ -269,7 +274,8 @@ void Model::postSensorConfiguration(OperationId operation)
             startQueuedPost();
         },
         [operation](const CallPtr &failed) {
-            Ops::clearRunning();
+            if (!Ops::finishRunning(operation))
+                return;
             Ops::end(operation, errorOf(failed));
             startQueuedPost();
         });

@@ -268,11 +268,12 @@ HomeHolds::HoldDisplay HomeHolds::holdDisplay(int zone)
     if (system->firmware().platform() == Firmware::PLATFORM_VARN &&
         (brand == Model::BRAND_HALVERN || brand == Model::BRAND_TOLMEK) && status &&
         status->getOccupancyOverride(zone) && !entry.hasPendingChanges) {
+        d.occupancyOverride = true;
+        d.overrideActivity = entry.currentActivity;
         d.labelVisible = true;
-        d.occupancyOverride = !entry.currentActivity.isEmpty();
-        d.text =
-            d.occupancyOverride ? Texts::content(QStringLiteral("home.occOverride.override")) : QString();
-        d.style = d.occupancyOverride ? kTinyLabel : kMediumLabel;
+        const bool shown = !entry.currentActivity.isEmpty();
+        d.text = shown ? Texts::content(QStringLiteral("home.occOverride.override")) : QString();
+        d.style = shown ? kTinyLabel : kMediumLabel;
         return d;
     }
     const bool schedules = system->programmingEnabled();

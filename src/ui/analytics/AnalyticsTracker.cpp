@@ -123,6 +123,11 @@ AnalyticsTracker::~AnalyticsTracker()
         g_current = nullptr;
 }
 
+ViewNavigator *AnalyticsTracker::navigator() const
+{
+    return m_navigator;
+}
+
 QString AnalyticsTracker::getClientId()
 {
     QString id = PlainStore::value(CLIENT_ID_KEY);

@@ -51,7 +51,7 @@ public:
     static QString userAgent();
 
     QString trackingUrl() const { return m_trackingUrl; }
-    ViewNavigator *navigator() const { return m_navigator; }
+    ViewNavigator *navigator() const;
     QString trackingId() const { return m_trackingId; }
     QString clientId() const { return m_clientId; }
     QString appName() const { return m_appName; }

@@ -41,11 +41,17 @@ void MySolvaneList::setItemRenderer(RendererFactory factory)
 
 void MySolvaneList::setItems(const QVariantList &items)
 {
-    qDeleteAll(m_rows);
+    auto *layout = static_cast<QVBoxLayout *>(m_dataGroup->layout());
+    // A screen may set new items from its handler of a row's tap: that row is still at work.
+    for (ItemRenderer *row : std::as_const(m_rows)) {
+        layout->removeWidget(row);
+        row->hide();
+        row->disconnect(this);
+        row->deleteLater();
+    }
     m_rows.clear();
     m_items = items;
     m_selectedIndex = -1;
-    auto *layout = static_cast<QVBoxLayout *>(m_dataGroup->layout());
     for (int i = 0; i < items.size(); ++i) {
         ItemRenderer *row = m_factory();
         row->setOwner(this);

@@ -48,7 +48,8 @@ void OverlayAnchor::place()
 
 bool OverlayAnchor::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == m_overlay && event->type() == QEvent::Show) ||
+    // Shown, grown new content, or the screen resized.
+    if ((watched == m_overlay && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)) ||
         (watched == m_host && event->type() == QEvent::Resize && m_overlay && m_overlay->isVisible()))
         place();
     return QObject::eventFilter(watched, event);

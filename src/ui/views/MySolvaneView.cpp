@@ -165,7 +165,13 @@ void MySolvaneView::tapHandler(QWidget *target)
 
 bool MySolvaneView::isBackground(const QWidget *target) const
 {
-    return target == this || target == m_frame || target == m_topBar || target == m_contentContainer;
+    if (!target)
+        return false;
+    if (target == this)
+        return true;
+    // Plain groups (the frame, the top bar, the containers of the content) are the look, not controls.
+    const QMetaObject *meta = target->metaObject();
+    return meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject;
 }
 
 void MySolvaneView::clickHandler(QWidget *target)

@@ -84,6 +84,8 @@ HomeView::HomeView(QWidget *parent) : NavigatorScreen(parent)
     setObjectName(QStringLiteral("HomeView"));
     setTitle(QStringLiteral("Home"));
     buildLayout();
+    initSetPointsAndModes();
+    initActivitiesAndHolds();
 
     setRefreshStep(QStringLiteral("updateIndoorTemp"), [this] { updateIndoorTemp(); });
     setRefreshStep(QStringLiteral("updateStatusMode"), [this] { updateStatusMode(); });

@@ -28,6 +28,10 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class VectorImage;
+// Set points, modes, activities and holds (HomeViewSetPoints.cpp, HomeViewHolds.cpp).
+class QEvent;
+class SetPointEditor;
+class SkinnableButton;
 
 // The home screen: the selected zone of the selected system, as an idle summary ("default") and as a
 // control screen ("active" and the overlay states on it). The control screen falls back to the idle
@@ -239,6 +243,83 @@ public:
     // The indoor temperature text of a zone: the status's room temperature, one decimal for "C".
     static QString getZoneTemp(int zone);
 
+    // ---- Set points and modes (HomeViewSetPoints.cpp) ----
+    SetPointEditor *heatEditor() const { return m_heatEditor; }
+    SetPointEditor *coolEditor() const { return m_coolEditor; }
+    // The group holding both editors; its taps on the editors are seen before the editors'.
+    QWidget *setPointGroup() const { return m_setPointGroup; }
+    QPushButton *modeButton() const { return m_modeButton; }
+    QWidget *modesPopup() const { return m_modesPopup; }
+    // The mode pop-up's button of a mode; null until the pop-up was first opened.
+    SkinnableButton *modeChoiceButton(const QString &mode) const;
+    bool editorsInit() const { return m_editorsInit; }
+    void updateSetPoints();
+    void updateSetPointMode();
+    void initEditors();
+    // Sets setPointMode and gives its editor the arrows ("cool": the cool editor, else heat).
+    void applySetPointMode(const QString &mode);
+    void setManualHoldActivity();
+    void updateModeButton();
+    void updateModeButtons();
+    void initModeButtons();
+    void modeClickHandler();
+    void modeChangeClickHandler(SkinnableButton *button);
+    void editorChangeHandler(SetPointEditor *editor);
+    void editorSelectHandler(SetPointEditor *editor);
+
+    // ---- Activities and holds (HomeViewHolds.cpp) ----
+    SkinnableButton *activityButton() const { return m_activityButton; }
+    QWidget *holdGroupInternal() const { return m_holdGroupInternal; }
+    QPushButton *holdButton() const { return m_holdButton; }
+    QLabel *holdLabel() const { return m_holdLabel; }
+    QLabel *allZonesLabel() const { return m_allZonesLabel; }
+    QWidget *activityPopup() const { return m_activityPopup; }
+    QWidget *allZonesActivityPopup() const { return m_allZonesActivityPopup; }
+    // The activity pop-up's choices ("home", "away", "sleep", "wake") and the all-zones ones
+    // ("away", "home").
+    SkinnableButton *changeActivityButton(const QString &activity) const
+    {
+        return m_changeActivityButtons.value(activity);
+    }
+    SkinnableButton *changeAllZonesActivityButton(const QString &activity) const
+    {
+        return m_changeAllZonesActivityButtons.value(activity);
+    }
+    QWidget *holdPopup() const { return m_holdPopup; }
+    QPushButton *holdScheduleButton() const { return m_holdScheduleButton; }
+    QPushButton *holdPermanentButton() const { return m_holdPermanentButton; }
+    QPushButton *holdUntilButton() const { return m_holdUntilButton; }
+    QWidget *holdVacationPopup() const { return m_holdVacationPopup; }
+    QPushButton *holdVacationButton() const { return m_holdVacationButton; }
+    QPushButton *holdVacationUntilButton() const { return m_holdVacationUntilButton; }
+    QWidget *holdUntilPopup() const { return m_holdUntilPopup; }
+    QLabel *holdUntilTimeLabel() const { return m_holdUntilTimeLabel; }
+    QLabel *holdUntilDayLabel() const { return m_holdUntilDayLabel; }
+    QPushButton *holdUntilUpButton() const { return m_holdUntilUpButton; }
+    QPushButton *holdUntilDownButton() const { return m_holdUntilDownButton; }
+    QPushButton *holdUntilDoneButton() const { return m_holdUntilDoneButton; }
+    // The hold-until time under edit, in minutes of the wall control's day; none when no pop-up
+    // has prepared one.
+    std::optional<int> holdUntilMinutes() const { return m_holdUntilMinutes; }
+    void updateActivityState();
+    void updateActivityPopoverState();
+    void updateHoldState();
+    void setZipwellOccupancyOverride(const QString &activity);
+    void updateHoldPopup();
+    void updateHoldLabels();
+    void updateHoldUntilTime();
+    void showHoldUntilPopup();
+    void activityClickHandler();
+    void holdClickHandler();
+    void activityChangeClickHandler(const QString &activity);
+    void allZonesActivityChangeClickHandler(const QString &activity);
+    // choice: HomeHolds::HoldChoice.
+    void holdChangeClickHandler(int choice);
+    void holdVacationChangeHandler(bool until);
+    void holdUntilUpClickHandler();
+    void holdUntilDownClickHandler();
+    void holdUntilDoneClickHandler();
+
 protected:
     void creationComplete() override;
     void applyState(const QString &state) override;
@@ -353,4 +434,48 @@ private:
     ArtButton *m_infoButton = nullptr;
     ArtButton *m_backButton = nullptr;
     InfoContainer *m_infoPopup = nullptr;
+    // ---- Set points and modes (HomeViewSetPoints.cpp) ----
+    void initSetPointsAndModes();
+    // Taps on the editors while an event or the all-zones hold is in force; true: taken.
+    bool editorGroupClickHandler(QEvent *event);
+    enum class Redirect { None, UtilityEvent, Hold };
+    Redirect m_setPointRedirect = Redirect::None;
+    QWidget *m_setPointGroup = nullptr;
+    SetPointEditor *m_heatEditor = nullptr;
+    SetPointEditor *m_coolEditor = nullptr;
+    bool m_editorsInit = false;
+    QPushButton *m_modeButton = nullptr;
+    QWidget *m_modesPopup = nullptr;
+    QWidget *m_modesGroup = nullptr;
+    QHash<SkinnableButton *, QString> m_modeDictionary;
+    SkinnableButton *m_modeAutoButton = nullptr;
+    SkinnableButton *m_modeHeatButton = nullptr;
+    SkinnableButton *m_modeCoolButton = nullptr;
+
+    // ---- Activities and holds (HomeViewHolds.cpp) ----
+    void initActivitiesAndHolds();
+    SkinnableButton *m_activityButton = nullptr;
+    QWidget *m_holdGroupInternal = nullptr;
+    QPushButton *m_holdButton = nullptr;
+    QLabel *m_holdLabel = nullptr;
+    QLabel *m_allZonesLabel = nullptr;
+    QWidget *m_activityOverlay = nullptr;
+    QWidget *m_activityPopup = nullptr;
+    QWidget *m_allZonesActivityPopup = nullptr;
+    QHash<QString, SkinnableButton *> m_changeActivityButtons;
+    QHash<QString, SkinnableButton *> m_changeAllZonesActivityButtons;
+    QWidget *m_holdPopup = nullptr;
+    QPushButton *m_holdScheduleButton = nullptr;
+    QPushButton *m_holdPermanentButton = nullptr;
+    QPushButton *m_holdUntilButton = nullptr;
+    QWidget *m_holdVacationPopup = nullptr;
+    QPushButton *m_holdVacationButton = nullptr;
+    QPushButton *m_holdVacationUntilButton = nullptr;
+    QWidget *m_holdUntilPopup = nullptr;
+    QLabel *m_holdUntilTimeLabel = nullptr;
+    QLabel *m_holdUntilDayLabel = nullptr;
+    QPushButton *m_holdUntilUpButton = nullptr;
+    QPushButton *m_holdUntilDownButton = nullptr;
+    QPushButton *m_holdUntilDoneButton = nullptr;
+    std::optional<int> m_holdUntilMinutes;
 };

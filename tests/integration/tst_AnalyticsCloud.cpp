@@ -1,0 +1,219 @@
+#include "BuildSettings.h"
+#include "FakeCloud.h"
+#include "NavigatorScreen.h"
+#include "Seams.h"
+#include "ViewNavigator.h"
+#include "analytics/AnalyticsTracker.h"
+#include "data/Model.h"
+#include "data/PlainStore.h"
+#include "net/MySolvaneSession.h"
+#include "standin/HomeView.h"
+#include "views/MySolvaneView.h"
+
+#include "TestSupport.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+// A screen that names a zone and an activity.
+class ZoneActivityView : public MySolvaneView {
+    Q_OBJECT
+public:
+    ZoneActivityView() { setTitle(QStringLiteral("Zone Activity")); }
+    AnalyticsViewData getAnalyticsData() const override
+    {
+        return AnalyticsViewData(title(),
+                                 {{QStringLiteral("zoneIndex"), 3}, {QStringLiteral("activity"), "home"}});
+    }
+};
+
+// A screen that does not describe itself.
+class SilentScreen : public NavigatorScreen {
+    Q_OBJECT
+};
+
+const QDateTime CLOCK = QDateTime::fromMSecsSinceEpoch(1700000000123LL, QTimeZone::utc());
+} // namespace
+
+// Screen-view hits of usage analytics, collected by the fake cloud.
+class tst_AnalyticsCloud : public QObject {
+    Q_OBJECT
+    FakeCloud *m_cloud = nullptr;
+    QWidget *m_window = nullptr;
+    ViewNavigator *m_navigator = nullptr;
+
+    QList<FakeCloudRequest> hits() const
+    {
+        return m_cloud->requests(QStringLiteral("GET"), FakeCloud::analyticsCollectorPath());
+    }
+    // Waits a little for hits that might still come, then gives them.
+    QList<FakeCloudRequest> settledHits(int expected)
+    {
+        if (!QTest::qWaitFor([&] { return hits().size() >= expected; }, 5000))
+            return hits();
+        QTest::qWait(100);
+        return hits();
+    }
+
+private slots:
+    void init()
+    {
+        TestSupport::resetModel();
+        PlainStore::clear();
+        ViewNavigator::setTransitionsEnabled(false);
+        m_cloud = new FakeCloud(this);
+        QVERIFY(m_cloud->start());
+        Seams::setAnalyticsCollectorUrl(m_cloud->analyticsCollectorUrl());
+        Seams::setScreenResolution([] { return QSize(1920, 1080); });
+        Seams::setPreferredLanguages([] {
+            return QStringList{QStringLiteral("en-US"), QStringLiteral("fr-FR")};
+        });
+        Seams::setClock([] { return CLOCK; });
+        Seams::setRandom([] { return 0.5; });
+        MySolvaneSession::setApiUrl(m_cloud->baseUrl());
+        m_window = new QWidget;
+        m_window->resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
+        m_navigator = new ViewNavigator(m_window);
+        m_navigator->setGeometry(m_window->rect());
+        m_window->show();
+        m_navigator->setFirstView(ViewNavigator::factory<standin::HomeView>());
+    }
+    void cleanup()
+    {
+        delete m_window; // the trackers go with their navigator
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete m_cloud;
+        PlainStore::clear();
+        TestSupport::resetModel();
+    }
+
+    void trackViewNeedsATrackerAndAView()
+    {
+        QVERIFY(!AnalyticsTracker::instance());
+        try {
+            AnalyticsTracker::trackView(m_navigator->activeView());
+            QFAIL("no error without a tracker");
+        } catch (const std::logic_error &error) {
+            QCOMPARE(
+                QString::fromLatin1(error.what()),
+                QStringLiteral("You must first initialize the singleton by calling AnalyticsTracker.init()"));
+        }
+        AnalyticsTracker::init(m_navigator);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, AnalyticsTracker::trackView(nullptr));
+    }
+
+    void aCompletedScreenChangeSendsOneHitWithItsFields()
+    {
+        AnalyticsTracker::init(m_navigator);
+        m_navigator->pushView(ViewNavigator::factory<ZoneActivityView>());
+        const QList<FakeCloudRequest> sent = settledHits(1);
+        QCOMPARE(sent.size(), 1);
+        const FakeCloudRequest hit = sent.first();
+        const QString clientId = PlainStore::value(AnalyticsTracker::CLIENT_ID_KEY);
+        QVERIFY(QRegularExpression(
+                    QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))
+                    .match(clientId)
+                    .hasMatch());
+        const QList<QPair<QString, QString>> expected = {
+            {"v", "1"},
+            {"t", "appview"},
+            {"tid", QString::fromUtf8(BuildSettings::analyticsStagingTrackingId)},
+            {"an", "MySolvaneTouch"},
+            {"av", "2.30.0"},
+            {"sr", "1920x1080"},
+            {"ul", "en-US"},
+            {"cid", clientId},
+            {"cd", "Zone Activity"},
+            {"dp", "views::ZoneActivityView"},
+            {"zoneIndex", "3"},
+            {"activity", "home"},
+            {"ht", "1700000000123"},
+            {"z", QString::number(0.5 * std::numeric_limits<double>::max(), 'g', 17)},
+        };
+        for (const auto &[name, value] : expected)
+            QCOMPARE(hit.queryValue(name), value);
+        // Without device build properties, the HTTP layer's own user agent.
+        QVERIFY(!hit.header("User-Agent").startsWith("GoogleAnalytics"));
+    }
+
+    void trackingIdFollowsTheApiAddress_data()
+    {
+        QTest::addColumn<QString>("brand");
+        QTest::addColumn<bool>("production");
+        QTest::addColumn<QString>("trackingId");
+        QTest::addColumn<QString>("appName");
+        const QString prod = QString::fromUtf8(BuildSettings::productionApiUrl);
+        QTest::newRow("production in other case")
+            << Model::BRAND_HALVERN << true << BuildSettings::analyticsTrackingId << "MySolvaneTouch";
+        QTest::newRow("staging") << Model::BRAND_HALVERN << false << BuildSettings::analyticsStagingTrackingId
+                                 << "MySolvaneTouch";
+        QTest::newRow("second brand production")
+            << Model::BRAND_TOLMEK << true << BuildSettings::analyticsTrackingIdTolmek << "MyFenwrayVextor";
+        QTest::newRow("third brand production") << Model::BRAND_PEMRA << true << ""
+                                                << "Urvo Comfort";
+        QTest::newRow("third brand staging")
+            << Model::BRAND_PEMRA << false << BuildSettings::analyticsStagingTrackingIdUrvo << "Urvo Comfort";
+    }
+    void trackingIdFollowsTheApiAddress()
+    {
+        QFETCH(QString, brand);
+        QFETCH(bool, production);
+        QFETCH(QString, trackingId);
+        QFETCH(QString, appName);
+        Seams::setBuildBrand(brand);
+        MySolvaneSession::setApiUrl(production ? QString::fromUtf8(BuildSettings::productionApiUrl).toUpper()
+                                               : m_cloud->baseUrl());
+        // The hit goes to the fake collector whatever the tracking id.
+        AnalyticsTracker::init(m_navigator);
+        m_navigator->pushView(ViewNavigator::factory<MySolvaneView>());
+        const QList<FakeCloudRequest> sent = settledHits(1);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(!sent.first().queryValue(QStringLiteral("tid")).isNull());
+        QCOMPARE(sent.first().queryValue(QStringLiteral("tid")), trackingId);
+        QCOMPARE(sent.first().queryValue(QStringLiteral("an")), appName);
+        QCOMPARE(sent.first().queryValue(QStringLiteral("cd")), QStringLiteral("MySolvaneView"));
+    }
+
+    void everyChangeSendsExactlyOneHitAfterASecondInit()
+    {
+        AnalyticsTracker::init(m_navigator);
+        AnalyticsTracker *second = AnalyticsTracker::init(m_navigator);
+        QCOMPARE(AnalyticsTracker::instance(), second);
+        m_navigator->pushView(ViewNavigator::factory<ZoneActivityView>());
+        // Screens that do not describe themselves send nothing.
+        m_navigator->pushView(ViewNavigator::factory<SilentScreen>());
+        m_navigator->popView();
+        // Back to the home screen: its hit again.
+        m_navigator->popView();
+        const QList<FakeCloudRequest> sent = settledHits(3);
+        QStringList titles;
+        for (const FakeCloudRequest &hit : sent)
+            titles << hit.queryValue(QStringLiteral("cd"));
+        QCOMPARE(titles, (QStringList{"Zone Activity", "Zone Activity", "Home"}));
+        QCOMPARE(sent.last().queryValue(QStringLiteral("dp")), QStringLiteral("views::HomeView"));
+    }
+
+    void theClientIdOutlivesTheTracker()
+    {
+        AnalyticsTracker::init(m_navigator);
+        const QString first = AnalyticsTracker::instance()->clientId();
+        QCOMPARE(PlainStore::value(AnalyticsTracker::CLIENT_ID_KEY), first);
+        // A new tracker (as after a restart) takes the stored one.
+        delete m_window;
+        m_window = new QWidget;
+        m_navigator = new ViewNavigator(m_window);
+        m_navigator->setFirstView(ViewNavigator::factory<standin::HomeView>());
+        AnalyticsTracker::init(m_navigator);
+        QCOMPARE(AnalyticsTracker::instance()->clientId(), first);
+        m_navigator->pushView(ViewNavigator::factory<MySolvaneView>());
+        const QList<FakeCloudRequest> sent = settledHits(1);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().queryValue(QStringLiteral("cid")), first);
+    }
+};
+
+QTEST_MAIN(tst_AnalyticsCloud)
+#include "tst_AnalyticsCloud.moc"
