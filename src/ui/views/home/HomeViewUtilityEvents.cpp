@@ -25,8 +25,10 @@ void HomeView::initUtilityEvents()
     m_utilityEventButton->setObjectName(QStringLiteral("utilityEventButton"));
     m_utilityEventButton->setText(Texts::content(QStringLiteral("home.utilityEvent.button")));
     m_utilityEventButton->setMinimumSize(200, 44);
+    m_utilityEventButton->setMaximumWidth(380);
     m_utilityEventButton->hide();
     area(Area::UtilityEventButton)->layout()->addWidget(m_utilityEventButton);
+    area(Area::UtilityEventButton)->layout()->setAlignment(m_utilityEventButton, Qt::AlignLeft);
     connect(m_utilityEventButton, &QAbstractButton::clicked, this, &HomeView::utilityClickHandler);
 
     m_utilityEventLabel =
