@@ -84,6 +84,8 @@ HomeView::HomeView(QWidget *parent) : NavigatorScreen(parent)
     setObjectName(QStringLiteral("HomeView"));
     setTitle(QStringLiteral("Home"));
     buildLayout();
+    initSetPointsAndModes();
+    initActivitiesAndHolds();
 
     setRefreshStep(QStringLiteral("updateIndoorTemp"), [this] { updateIndoorTemp(); });
     setRefreshStep(QStringLiteral("updateStatusMode"), [this] { updateStatusMode(); });
@@ -95,6 +97,9 @@ HomeView::HomeView(QWidget *parent) : NavigatorScreen(parent)
         const auto status = Model::systemStatusData();
         m_wallControlLocalTime = status ? status->localTime() : std::nullopt;
     });
+    initChooser();
+    initStatusDisplay();
+    initUtilityEvents();
 
     connect(m_menuButton, &QAbstractButton::clicked, this, &HomeView::menuClickHandler);
     connect(m_infoButton, &QAbstractButton::clicked, this, &HomeView::infoClickHandler);

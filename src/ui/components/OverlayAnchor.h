@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// Keeps a pop-up of a screen placed by a control of that screen: whenever the pop-up shows or its content
+// changes, or the screen changes size, it moves next to the control, at its size hint, kept inside the
+// screen. Owned by the pop-up.
+class OverlayAnchor : public QObject {
+    Q_OBJECT
+public:
+    enum Placement {
+        Above,   // over the control, left edges aligned
+        Below,   // under the control, left edges aligned
+        LeftOf,  // beside the control on its left, centred on it
+        Centered // in the middle of the screen
+    };
+
+    OverlayAnchor(QWidget *overlay, QWidget *anchor, Placement placement);
+
+    void place();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPointer<QWidget> m_overlay;
+    QPointer<QWidget> m_anchor;
+    QPointer<QWidget> m_host;
+    Placement m_placement;
+};

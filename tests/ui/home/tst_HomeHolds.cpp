@@ -1,0 +1,569 @@
+#include "FakeClock.h"
+#include "HomeDriver.h"
+#include "StatusCache.h"
+#include "TestSupport.h"
+#include "components/SkinnableButton.h"
+#include "data/Model.h"
+#include "data/MySolvaneSystemData.h"
+#include "data/MySolvaneSystemStatusData.h"
+#include "skins/Skin.h"
+#include "skins/StyleSheet.h"
+#include "views/home/HomeView.h"
+#include "xml/XmlUtil.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+// The home screen's activities and holds, driven by taps on the demo documents: zone 1 runs
+// "home" without a hold; the wall control's local time is Saturday 01:41 (-04:00), when zone 1's
+// schedule runs Friday's 22:00 "sleep" and its next period starts at 07:30; schedules and zoning
+// are on; the firmware has the all-zones hold.
+namespace {
+
+using SD = MySolvaneSystemData;
+
+std::shared_ptr<SD> sys()
+{
+    return Model::systemData();
+}
+
+ZoneStatus entry()
+{
+    return Model::statusCache().getStatus(1);
+}
+
+void loadSystemWith(const QString &from, const QString &to)
+{
+    QString text = Fixtures::demo(QStringLiteral("system.xml"));
+    QVERIFY(text.contains(from));
+    Model::setSystemData(std::make_shared<SD>(text.replace(from, to)));
+}
+
+void setStatusText(const QString &name, const QString &value)
+{
+    XmlUtil::setChildText(Model::systemStatusData()->root(), name, value);
+}
+
+void setZoneStatusText(const QString &name, const QString &value)
+{
+    const pugi::xml_node zones = XmlUtil::child(Model::systemStatusData()->root(), QStringLiteral("zones"));
+    XmlUtil::setChildText(
+        XmlUtil::childWithAttribute(zones, QStringLiteral("zone"), QStringLiteral("id"), QStringLiteral("1")),
+        name, value);
+}
+
+// The zone holds an activity until a time (configuration and shown status).
+void holdZone(const QString &activity, const QString &until)
+{
+    sys()->setZoneHold(1, SD::HOLD_ON);
+    sys()->setZoneHoldActivity(1, activity);
+    sys()->setZoneHoldTime(1, until);
+    StatusCache &cache = Model::statusCache();
+    cache.setHold(1, true);
+    cache.setHoldActivity(1, activity);
+    cache.setCurrentActivity(1, activity);
+    cache.setHoldTime(1, until);
+}
+
+void wholeHouseHold(const QString &activity, const QString &until)
+{
+    sys()->setWholeHouseHold(true);
+    sys()->setWholeHouseHoldActivity(activity);
+    sys()->setWholeHouseHoldTime(until);
+}
+
+void runVacation()
+{
+    sys()->setVacat(SD::VACATION_MODE_ON);
+    sys()->setVacend(QStringLiteral("2024-01-05T12:00:00-05:00"));
+    setStatusText(QStringLiteral("vacatrunning"), QStringLiteral("on"));
+    Model::statusCache().setCurrentActivity(1, SD::ACTIVITY_VACATION);
+}
+
+} // namespace
+
+class tst_HomeHolds : public QObject {
+    Q_OBJECT
+    std::unique_ptr<HomeDriver> m_driver;
+    HomeView *home() const { return m_driver->home(); }
+
+    void open()
+    {
+        m_driver = std::make_unique<HomeDriver>();
+        QVERIFY(home());
+        m_driver->tapBackground();
+        QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
+    }
+    void refresh()
+    {
+        home()->setActiveState();
+        home()->update();
+    }
+    void openHoldPopup()
+    {
+        HomeDriver::click(home()->holdButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_HOLD);
+    }
+    void chooseActivity(const QString &activity)
+    {
+        HomeDriver::click(home()->activityButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVITY);
+        HomeDriver::click(home()->changeActivityButton(activity));
+    }
+    QString holdText() const
+    {
+        return home()->holdButton()->isVisible() ? home()->holdButton()->text() : home()->holdLabel()->text();
+    }
+
+private slots:
+    void initTestCase() { StyleSheet::applyToApplication(); }
+    void init()
+    {
+        TestSupport::resetModel();
+        Model::initDemoData();
+    }
+    void cleanup()
+    {
+        m_driver.reset();
+        TestSupport::resetModel();
+    }
+
+    void activityChoice_data()
+    {
+        QTest::addColumn<bool>("schedules");
+        QTest::addColumn<QString>("heldActivity"); // empty: following the schedule
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("otmr");
+        QTest::addColumn<QString>("state");
+        // The hold is written before Done, ending at the next schedule period.
+        QTest::newRow("schedules on, following") << true << ""
+                                                 << "away"
+                                                 << "07:30"
+                                                 << "holdUntil";
+        // Only the held activity changes; the end time stays.
+        QTest::newRow("schedules on, already held") << true << "sleep"
+                                                    << "wake"
+                                                    << "17:00"
+                                                    << "active";
+        // A permanent hold, no pop-up.
+        QTest::newRow("schedules off") << false << ""
+                                       << "away"
+                                       << ""
+                                       << "active";
+    }
+    void activityChoice()
+    {
+        QFETCH(bool, schedules);
+        QFETCH(QString, heldActivity);
+        QFETCH(QString, choice);
+        QFETCH(QString, otmr);
+        QFETCH(QString, state);
+        if (!schedules)
+            loadSystemWith(QStringLiteral("<cfgpgm>on</cfgpgm>"), QStringLiteral("<cfgpgm>off</cfgpgm>"));
+        if (!heldActivity.isEmpty())
+            holdZone(heldActivity, QStringLiteral("17:00"));
+        open();
+        chooseActivity(choice);
+        QCOMPARE(home()->currentState(), state);
+        QVERIFY(home()->viewHasChanges());
+        QCOMPARE(sys()->getZoneHoldActivity(1), choice);
+        QCOMPARE(sys()->getZoneHold(1), SD::HOLD_ON);
+        QCOMPARE(sys()->getZoneHoldTime(1), otmr);
+        QCOMPARE(entry().currentActivity, choice);
+        QCOMPARE(entry().holdActivity, choice);
+        QVERIFY(entry().hold);
+        QCOMPARE(entry().holdTime, otmr);
+        QCOMPARE(entry().htsp, sys()->getZoneActivityHeatSetPoint(1, choice));
+        QCOMPARE(entry().clsp, sys()->getZoneActivityCoolSetPoint(1, choice));
+        if (state == HomeView::STATE_HOLD_UNTIL) {
+            QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("7:30am"));
+            QCOMPARE(home()->holdUntilDayLabel()->text(), QStringLiteral("Today"));
+            HomeDriver::click(home()->holdUntilDoneButton());
+            QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
+        }
+        QCOMPARE(home()->activityButton()->text(), sys()->getZoneHoldActivity(1) == QStringLiteral("away")
+                                                       ? QStringLiteral("Away")
+                                                       : QStringLiteral("Wake"));
+    }
+
+    void choosingTheCurrentActivityOnlyCloses()
+    {
+        open();
+        chooseActivity(SD::ACTIVITY_HOME);
+        QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
+        QVERIFY(!home()->viewHasChanges());
+        QCOMPARE(sys()->getZoneHold(1), SD::HOLD_OFF);
+        // A tap on the pop-up's background closes it without a change as well.
+        HomeDriver::click(home()->activityButton());
+        HomeDriver::click(home()->activityPopup(), QPoint(6, 6));
+        QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
+        QVERIFY(!home()->viewHasChanges());
+    }
+
+    // Up and down in quarter hours wrap at midnight and write nothing; Done writes the end;
+    // leaving by a tap elsewhere keeps the end written when the pop-up opened.
+    void holdUntilSteps()
+    {
+        holdZone(SD::ACTIVITY_AWAY, QStringLiteral("23:40"));
+        open();
+        openHoldPopup();
+        HomeDriver::click(home()->holdUntilButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_UNTIL);
+        // A stored end between the quarters starts at the quarter and is rewritten so.
+        QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("11:30pm"));
+        QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("23:30"));
+        HomeDriver::click(home()->holdUntilUpButton());
+        HomeDriver::click(home()->holdUntilUpButton());
+        QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("12:00am"));
+        HomeDriver::click(home()->holdUntilDownButton());
+        QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("11:45pm"));
+        QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("23:30"));
+        QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_UNTIL);
+
+        m_driver->tapBackground();
+        QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
+        QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("23:30"));
+        QCOMPARE(holdText(), QStringLiteral("Until\n11:30pm"));
+
+        // Each opening starts from the stored end, not from the last pop-up.
+        openHoldPopup();
+        HomeDriver::click(home()->holdUntilButton());
+        QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("11:30pm"));
+        HomeDriver::click(home()->holdUntilDownButton());
+        HomeDriver::click(home()->holdUntilDoneButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
+        QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("23:15"));
+        QCOMPARE(entry().holdTime, QStringLiteral("23:15"));
+        QCOMPARE(holdText(), QStringLiteral("Until\n11:15pm"));
+    }
+
+    // Without the wall control's time the device's clock proposes the end and no day shows.
+    void holdUntilWithoutWallControlTime()
+    {
+        FakeClock clock(QDateTime(QDate(2024, 5, 6), QTime(10, 7), Qt::UTC));
+        XmlUtil::setChildText(Model::systemStatusData()->root(), QStringLiteral("localTime"), QString());
+        open();
+        openHoldPopup();
+        HomeDriver::click(home()->holdUntilButton());
+        QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("1:00pm"));
+        QVERIFY(!home()->holdUntilDayLabel()->isVisible());
+        QCOMPARE(StyleSheet::styleName(home()->holdUntilTimeLabel()),
+                 QStringLiteral("blackLabel xxLargeLabel"));
+        QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("13:00"));
+        QCOMPARE(sys()->getZoneHoldActivity(1), SD::ACTIVITY_HOME);
+    }
+
+    // Today or tomorrow by the wall control's clock, whatever the device's date.
+    void dayByWallControlClock_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("stored"); // empty: proposed (no schedule period)
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("day");
+        const QDateTime lateJan1(QDate(2024, 1, 1), QTime(23, 30), Qt::UTC);
+        const QDateTime earlyJan2(QDate(2024, 1, 2), QTime(0, 30), Qt::UTC);
+        QTest::newRow("wall 05:00 next day, later") << lateJan1 << "+05:30"
+                                                    << "06:00"
+                                                    << "6:00am"
+                                                    << "Today";
+        QTest::newRow("wall 05:00 next day, earlier") << lateJan1 << "+05:30"
+                                                      << "04:00"
+                                                      << "4:00am"
+                                                      << "Tomorrow";
+        QTest::newRow("wall 19:30 day before, earlier") << earlyJan2 << "-05:00"
+                                                        << "18:00"
+                                                        << "6:00pm"
+                                                        << "Tomorrow";
+        QTest::newRow("wall 19:30 day before, later") << earlyJan2 << "-05:00"
+                                                      << "20:00"
+                                                      << "8:00pm"
+                                                      << "Today";
+        QTest::newRow("proposed from 22:50")
+            << QDateTime(QDate(2024, 1, 2), QTime(3, 50), Qt::UTC) << "-05:00"
+            << ""
+            << "1:45am"
+            << "Tomorrow";
+    }
+    void dayByWallControlClock()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QString, offset);
+        QFETCH(QString, stored);
+        QFETCH(QString, time);
+        QFETCH(QString, day);
+        FakeClock clock(now);
+        setStatusText(QStringLiteral("localTime"), QStringLiteral("2024-01-01T12:00:00") + offset);
+        if (stored.isEmpty()) {
+            QString text = Fixtures::demo(QStringLiteral("system.xml"));
+            text.remove(QRegularExpression(QStringLiteral("<program>.*?</program>"),
+                                           QRegularExpression::DotMatchesEverythingOption));
+            Model::setSystemData(std::make_shared<SD>(text));
+        } else {
+            holdZone(SD::ACTIVITY_AWAY, stored);
+        }
+        open();
+        openHoldPopup();
+        HomeDriver::click(home()->holdUntilButton());
+        QCOMPARE(home()->holdUntilTimeLabel()->text(), time);
+        QVERIFY(home()->holdUntilDayLabel()->isVisible());
+        QCOMPARE(home()->holdUntilDayLabel()->text(), day);
+        QCOMPARE(StyleSheet::styleName(home()->holdUntilTimeLabel()),
+                 QStringLiteral("blackLabel largeLabel"));
+    }
+
+    // The hold pop-up acts on the zone, or on the all-zones hold while that is on.
+    void holdChoices_data()
+    {
+        QTest::addColumn<bool>("allZones");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("zone");  // hold, holdActivity, otmr
+        QTest::addColumn<QString>("house"); // hold, holdActivity, otmr
+        QTest::addColumn<QString>("shown"); // cache: current activity, hold
+        QTest::newRow("zone: follow the schedule") << false << "holdScheduleButton"
+                                                   << "active"
+                                                   << "off,,"
+                                                   << "off,,"
+                                                   << "sleep,0";
+        QTest::newRow("zone: permanent") << false << "holdPermanentButton"
+                                         << "active"
+                                         << "on,home,"
+                                         << "off,,"
+                                         << "home,1";
+        QTest::newRow("zone: until") << false << "holdUntilButton"
+                                     << "holdUntil"
+                                     << "on,home,07:30"
+                                     << "off,,"
+                                     << "home,1";
+        QTest::newRow("all zones: follow the schedule") << true << "holdScheduleButton"
+                                                        << "active"
+                                                        << "off,,"
+                                                        << "off,none,"
+                                                        << "sleep,0";
+        QTest::newRow("all zones: permanent") << true << "holdPermanentButton"
+                                              << "active"
+                                              << "off,,"
+                                              << "on,away,"
+                                              << "away,0";
+        QTest::newRow("all zones: until") << true << "holdUntilButton"
+                                          << "holdUntil"
+                                          << "off,,"
+                                          << "on,away,20:00"
+                                          << "away,0";
+    }
+    void holdChoices()
+    {
+        QFETCH(bool, allZones);
+        QFETCH(QString, button);
+        QFETCH(QString, state);
+        QFETCH(QString, zone);
+        QFETCH(QString, house);
+        QFETCH(QString, shown);
+        if (allZones) {
+            wholeHouseHold(SD::ACTIVITY_AWAY, QStringLiteral("20:00"));
+            Model::statusCache().setCurrentActivity(1, SD::ACTIVITY_AWAY);
+        }
+        open();
+        // With the all-zones hold on, the activity button opens the hold pop-up too.
+        HomeDriver::click(allZones ? static_cast<QWidget *>(home()->activityButton()) : home()->holdButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_HOLD);
+        QCOMPARE(home()->holdScheduleButton()->text(),
+                 allZones ? QStringLiteral("All zones per schedule") : QStringLiteral("Per schedule"));
+        HomeDriver::click(home()->findChild<QPushButton *>(button));
+        QCOMPARE(home()->currentState(), state);
+        QVERIFY(home()->viewHasChanges());
+        const QString zoneNow =
+            QStringList{sys()->getZoneHold(1), sys()->getZoneHoldActivity(1), sys()->getZoneHoldTime(1)}.join(
+                u',');
+        const QString houseNow =
+            QStringList{sys()->wholeHouseHold() ? QStringLiteral("on") : QStringLiteral("off"),
+                        sys()->wholeHouseHoldActivity(), sys()->wholeHouseHoldTime()}
+                .join(u',');
+        QCOMPARE(zoneNow, zone);
+        QCOMPARE(houseNow, house);
+        QCOMPARE(entry().currentActivity + u',' + QString::number(entry().hold), shown);
+        if (state == HomeView::STATE_HOLD_UNTIL)
+            QVERIFY(home()->holdUntilMinutes().has_value());
+        else
+            QVERIFY(!home()->holdUntilMinutes().has_value());
+    }
+
+    // All zones "home": a permanent all-zones hold shown on every zone; then the activity
+    // button opens the hold pop-up, whose first choice ends the all-zones hold.
+    void allZonesHome()
+    {
+        open();
+        HomeDriver::click(home()->activityButton());
+        QVERIFY(home()->allZonesActivityPopup()->isVisible());
+        Screenshots::save(m_driver->window(), QStringLiteral("HomeView_activity"));
+        HomeDriver::click(home()->changeAllZonesActivityButton(SD::ACTIVITY_HOME));
+        QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
+        QVERIFY(home()->viewHasChanges());
+        QVERIFY(sys()->wholeHouseHold());
+        QCOMPARE(sys()->wholeHouseHoldActivity(), SD::ACTIVITY_HOME);
+        QCOMPARE(sys()->wholeHouseHoldTime(), QString());
+        QCOMPARE(sys()->getZoneHold(1), SD::HOLD_OFF); // the zone's own hold is untouched
+        QVERIFY(home()->allZonesLabel()->isVisible());
+        QCOMPARE(home()->allZonesLabel()->text(), QStringLiteral("All zones on hold"));
+        QCOMPARE(holdText(), QStringLiteral("Hold"));
+        QCOMPARE(StyleSheet::styleName(home()->holdButton()), QStringLiteral("xLargeLabel"));
+        Screenshots::save(m_driver->window(), QStringLiteral("HomeView_hold"));
+
+        HomeDriver::click(home()->activityButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_HOLD);
+        Screenshots::save(m_driver->window(), QStringLiteral("HomeView_holdPopup"));
+        HomeDriver::click(home()->holdScheduleButton());
+        QVERIFY(!sys()->wholeHouseHold());
+        QCOMPARE(sys()->wholeHouseHoldActivity(), SD::ACTIVITY_NONE);
+        QVERIFY(!home()->allZonesLabel()->isVisible());
+        QCOMPARE(holdText(), QStringLiteral("Per schedule"));
+    }
+
+    // Older firmware has no all-zones hold: nothing of it shows or acts, whatever the document says.
+    void olderFirmwareIgnoresTheAllZonesHold()
+    {
+        loadSystemWith(QStringLiteral("<firmware>QTMX570391-01.21</firmware>"),
+                       QStringLiteral("<firmware>QTMX570284-10.21.9</firmware>"));
+        wholeHouseHold(SD::ACTIVITY_AWAY, QString());
+        open();
+        QVERIFY(!home()->allZonesLabel()->isVisible());
+        QCOMPARE(holdText(), QStringLiteral("Per schedule"));
+        HomeDriver::click(home()->activityButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVITY);
+        QVERIFY(!home()->allZonesActivityPopup()->isVisible());
+        m_driver->tapBackground();
+        openHoldPopup();
+        QCOMPARE(home()->holdScheduleButton()->text(), QStringLiteral("Per schedule"));
+        HomeDriver::click(home()->holdPermanentButton());
+        QCOMPARE(sys()->getZoneHold(1), SD::HOLD_ON);
+        QCOMPARE(sys()->getZoneHoldActivity(1), SD::ACTIVITY_HOME);
+        QVERIFY(sys()->wholeHouseHold());
+    }
+
+    void holdDisplay_data()
+    {
+        QTest::addColumn<bool>("schedules");
+        QTest::addColumn<QString>("hold"); // empty: none; "-": permanent; else the end
+        QTest::addColumn<bool>("asButton");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("following the schedule") << true << "" << true << "Per schedule"
+                                                << "holdButtonSmall";
+        QTest::newRow("held until") << true << "17:10" << true << "Until\n5:10pm"
+                                    << "holdButtonSmall";
+        QTest::newRow("held for good") << true << "-" << true << "Hold"
+                                       << "xLargeLabel";
+        QTest::newRow("no schedules") << false << "" << false << "Holding"
+                                      << "mediumLabel";
+        QTest::newRow("no schedules, held") << false << "-" << false << "Holding"
+                                            << "mediumLabel";
+    }
+    void holdDisplay()
+    {
+        QFETCH(bool, schedules);
+        QFETCH(QString, hold);
+        QFETCH(bool, asButton);
+        QFETCH(QString, text);
+        QFETCH(QString, style);
+        if (!schedules)
+            loadSystemWith(QStringLiteral("<cfgpgm>on</cfgpgm>"), QStringLiteral("<cfgpgm>off</cfgpgm>"));
+        if (!hold.isEmpty())
+            holdZone(SD::ACTIVITY_AWAY, hold == QStringLiteral("-") ? QString() : hold);
+        open();
+        QCOMPARE(home()->holdButton()->isVisible(), asButton);
+        QCOMPARE(home()->holdLabel()->isVisible(), !asButton);
+        QCOMPARE(holdText(), text);
+        QCOMPARE(StyleSheet::styleName(asButton ? static_cast<QWidget *>(home()->holdButton())
+                                                : home()->holdLabel()),
+                 style);
+    }
+
+    // The occupancy override shows instead of the hold and takes no taps, until a local change.
+    void occupancyOverride()
+    {
+        setZoneStatusText(QStringLiteral("occupancyOverride"), QStringLiteral("on"));
+        Model::statusCache().initialize();
+        open();
+        QVERIFY(!home()->holdButton()->isVisible());
+        QVERIFY(home()->holdLabel()->isVisible());
+        QCOMPARE(home()->holdLabel()->text(), QStringLiteral("Occupancy override"));
+        QCOMPARE(StyleSheet::styleName(home()->holdLabel()), QStringLiteral("tinyLabel"));
+        HomeDriver::click(home()->holdLabel());
+        QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
+
+        chooseActivity(SD::ACTIVITY_AWAY);
+        HomeDriver::click(home()->holdUntilDoneButton());
+        QVERIFY(home()->holdButton()->isVisible());
+        QCOMPARE(holdText(), QStringLiteral("Until\n7:30am"));
+        QCOMPARE(StyleSheet::styleName(home()->holdLabel()), QStringLiteral("mediumLabel"));
+    }
+
+    // During a vacation: a zone on the vacation leaves it on a hold of "home" until a time; its
+    // hold button does nothing; a zone that holds gets the vacation-hold pop-up.
+    void vacation()
+    {
+        runVacation();
+        open();
+        QCOMPARE(home()->activityButton()->text(), QStringLiteral("Vacation"));
+        QCOMPARE(holdText(), QStringLiteral("Until\nJan 5"));
+        QVERIFY(home()->holdLabel()->isVisible());
+
+        HomeDriver::click(home()->holdLabel());
+        QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
+        HomeDriver::click(home()->activityButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_UNTIL);
+        QCOMPARE(sys()->getZoneHoldActivity(1), SD::ACTIVITY_HOME);
+        QCOMPARE(sys()->getZoneHold(1), SD::HOLD_ON);
+        QCOMPARE(entry().currentActivity, SD::ACTIVITY_HOME);
+        QCOMPARE(entry().htsp, sys()->getZoneActivityHeatSetPoint(1, SD::ACTIVITY_HOME));
+        HomeDriver::click(home()->holdUntilDoneButton());
+        QCOMPARE(holdText(), QStringLiteral("Until\n7:30am"));
+
+        HomeDriver::click(home()->holdButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_VACATION);
+        HomeDriver::click(home()->holdVacationButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
+        QCOMPARE(sys()->getZoneHold(1), SD::HOLD_OFF);
+        QCOMPARE(sys()->getZoneHoldActivity(1), QString());
+        QCOMPARE(entry().currentActivity, SD::ACTIVITY_VACATION);
+        QCOMPARE(home()->activityButton()->text(), QStringLiteral("Vacation"));
+    }
+
+    // A running vacation puts the all-zones hold aside: the vacation's hold-until edits the zone,
+    // at its opening and at Done alike.
+    void vacationHoldUntilActsOnTheZone()
+    {
+        runVacation();
+        wholeHouseHold(SD::ACTIVITY_AWAY, QStringLiteral("20:00"));
+        holdZone(SD::ACTIVITY_WAKE, QStringLiteral("09:00"));
+        setStatusText(QStringLiteral("vacatrunning"), QStringLiteral("on"));
+        open();
+        QCOMPARE(holdText(), QStringLiteral("Until\n9:00am"));
+        HomeDriver::click(home()->activityButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_VACATION);
+        HomeDriver::click(home()->holdVacationUntilButton());
+        QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("9:00am"));
+        HomeDriver::click(home()->holdUntilUpButton());
+        HomeDriver::click(home()->holdUntilDoneButton());
+        QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("09:15"));
+        QCOMPARE(sys()->wholeHouseHoldTime(), QStringLiteral("20:00"));
+    }
+
+    void looks()
+    {
+        if (!Screenshots::enabled())
+            QSKIP("screenshots off");
+        holdZone(SD::ACTIVITY_SLEEP, QStringLiteral("17:00"));
+        open();
+        Screenshots::save(m_driver->window(), QStringLiteral("HomeView_held"));
+        openHoldPopup();
+        HomeDriver::click(home()->holdUntilButton());
+        Screenshots::save(m_driver->window(), QStringLiteral("HomeView_holdUntil"));
+    }
+};
+
+QTEST_MAIN(tst_HomeHolds)
+#include "tst_HomeHolds.moc"

@@ -1,0 +1,446 @@
+#include "MySolvane.h"
+#include "Seams.h"
+#include "StatusCache.h"
+#include "ViewNavigator.h"
+#include "components/Alert.h"
+#include "components/FeaturesButton.h"
+#include "components/FloatingPointLabel.h"
+#include "components/PopoverTileItemRenderer.h"
+#include "components/SkinnableButton.h"
+#include "components/VectorImage.h"
+#include "data/Model.h"
+#include "data/MySolvaneSystemData.h"
+#include "data/MySolvaneSystemStatusData.h"
+#include "data/MySolvaneUtilityEventsData.h"
+#include "managers/MySolvanePopupManager.h"
+#include "skins/FeaturesButtonSkin.h"
+#include "skins/PopoverTileSkin.h"
+#include "skins/StyleSheet.h"
+#include "text/Texts.h"
+#include "views/home/HomeStatusDisplay.h"
+#include "views/home/HomeUtilityEvent.h"
+#include "views/home/HomeView.h"
+
+#include "TestSupport.h"
+#include "standin/DetailView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimeZone>
+#include <QtTest>
+
+namespace {
+
+QString edited(QString text, const QList<QPair<QString, QString>> &edits)
+{
+    for (const auto &[pattern, replacement] : edits) {
+        const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
+        if (!match.hasMatch())
+            qFatal("pattern not in document");
+        text.replace(match.capturedStart(), match.capturedLength(), replacement);
+    }
+    return text;
+}
+
+void replaceStatus(const QList<QPair<QString, QString>> &edits)
+{
+    auto status = std::make_shared<MySolvaneSystemStatusData>(edited(Fixtures::demo("status.xml"), edits));
+    status->setTimestamp(Seams::now());
+    Model::setSystemStatusData(status);
+}
+
+void startEvent(const QString &type)
+{
+    Model::systemUtilityEventsData = std::make_shared<MySolvaneUtilityEventsData>(
+        edited(Fixtures::demo("utility_events.xml"),
+               {{"<type>demand</type>", "<type>" + type + "</type>"},
+                {"<status>accepted</status>", "<status>started</status>"},
+                {"<message>Message</message>", "<message>Peak &lt;b&gt;hours&lt;/b&gt; today</message>"}}));
+}
+
+} // namespace
+
+// The home screen's status display, chooser and utility-event alert over the demo documents.
+class tst_HomeStatusView : public QObject {
+    Q_OBJECT
+    QWidget *m_window = nullptr;
+    ViewNavigator *m_navigator = nullptr;
+
+    HomeView *home() const { return qobject_cast<HomeView *>(m_navigator->activeView()); }
+
+    // The window as the application shows it: the brand's background behind the navigator.
+    HomeView *open()
+    {
+        m_window = new QWidget;
+        m_window->resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
+        auto *background = new VectorImage(QStringLiteral("appBackground_halvern"), m_window);
+        background->setScaleMode(VectorImage::SCALE_ZOOM);
+        background->setGeometry(m_window->rect());
+        m_navigator = new ViewNavigator(m_window);
+        m_navigator->setGeometry(m_window->rect());
+        m_navigator->setFirstView(ViewNavigator::factory<HomeView>());
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window))
+            return nullptr;
+        return home();
+    }
+
+    // A press and release as a finger makes it; the screen hears it after the control.
+    static void tap(QWidget *widget, QPoint at = QPoint())
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+        QCoreApplication::processEvents();
+    }
+
+    void shot(const QString &name)
+    {
+        QCoreApplication::processEvents();
+        Screenshots::save(m_window, name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        MySolvane::setScreenFactory(HomeView::FAN_VIEW, ViewNavigator::factory<standin::DetailView>());
+        MySolvane::setScreenFactory(HomeView::WEATHER_VIEW, ViewNavigator::factory<standin::DetailView>());
+    }
+    void cleanupTestCase()
+    {
+        MySolvane::setScreenFactory(HomeView::FAN_VIEW, {});
+        MySolvane::setScreenFactory(HomeView::WEATHER_VIEW, {});
+    }
+    void init()
+    {
+        TestSupport::resetModel();
+        Seams::setBuildBrand(Model::BRAND_HALVERN);
+        Seams::setDeviceTimeZone([] { return QTimeZone("America/New_York"); });
+        Seams::setClock([] { return QDateTime({2017, 3, 25}, {17, 41}, Qt::UTC); });
+        ViewNavigator::setTransitionsEnabled(false);
+        StyleSheet::applyToApplication();
+        Model::initDemoData();
+    }
+    void cleanup()
+    {
+        MySolvanePopupManager::closePopup();
+        delete m_window;
+        m_window = nullptr;
+        m_navigator = nullptr;
+        TestSupport::resetModel();
+    }
+
+    void idleSummary()
+    {
+        HomeView *view = open();
+        QVERIFY(view);
+        QCOMPARE(view->currentState(), HomeView::STATE_DEFAULT);
+        QCOMPARE(view->indoorTempValue()->text(), QString("61"));
+        QCOMPARE(view->statusLabel()->text(), Texts::content("status2"));
+        QVERIFY(view->weatherGroup()->isVisibleTo(view));
+        QCOMPARE(view->outdoorTemp()->text(), QString("65°"));
+        QVERIFY(!view->weatherIconSprite()->source().isEmpty());
+        // Halvern wall control of the newer platform with occupancy sensing in zone 1.
+        QVERIFY(view->occupancyStatus()->isVisibleTo(view));
+        QVERIFY(!view->utilityEventButton()->isVisibleTo(view));
+        QVERIFY(!view->disconnectedIcon()->isVisibleTo(view));
+        shot("HomeView_idle");
+    }
+
+    void statusLineForEachState_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("color");
+        QTest::newRow("off") << "off"
+                             << ""
+                             << "";
+        QTest::newRow("heat") << "heat"
+                              << "status1"
+                              << "#ff0000";
+        QTest::newRow("cool") << "cool"
+                              << "status2"
+                              << "#00ccf8";
+        QTest::newRow("dehumidify") << "dehumidify"
+                                    << "status3"
+                                    << "#00ccf8";
+        QTest::newRow("hpheat") << "hpheat"
+                                << "status4"
+                                << "#ff0000";
+        QTest::newRow("elecheat") << "elecheat"
+                                  << "status5"
+                                  << "#ff0000";
+        QTest::newRow("gasheat") << "gasheat"
+                                 << "status6"
+                                 << "#ff0000";
+        QTest::newRow("hydronic") << "hydronic"
+                                  << "status7"
+                                  << "#ff0000";
+        QTest::newRow("hpelectheat") << "hpelectheat"
+                                     << "status8"
+                                     << "#ff0000";
+        QTest::newRow("hphydronic") << "hphydronic"
+                                    << "status9"
+                                    << "#ff0000";
+        QTest::newRow("hpgas") << "hpgas"
+                               << "status10"
+                               << "#ff0000";
+        QTest::newRow("unknown") << "waiting"
+                                 << ""
+                                 << "";
+    }
+    void statusLineForEachState()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, key);
+        QFETCH(QString, color);
+        replaceStatus({{"<mode>cool</mode>", "<mode>" + mode + "</mode>"}});
+        HomeView *view = open();
+        QVERIFY(view);
+        const QString text = key.isEmpty() ? QString() : Texts::content(key);
+        QVERIFY(key.isEmpty() || !text.isEmpty());
+        QCOMPARE(view->statusLabel()->text(), text);
+        if (color.isEmpty())
+            QCOMPARE(view->statusLabel()->styleSheet(), QString());
+        else
+            QVERIFY(view->statusLabel()->styleSheet().contains(color));
+    }
+
+    void celsiusIndoorTemperature()
+    {
+        Model::systemData()->setCfgem("C");
+        replaceStatus({{"<rt>61</rt>", "<rt>20</rt>"}});
+        HomeView *view = open();
+        QCOMPARE(view->indoorTempValue()->label1()->text(), QString("20"));
+        QCOMPARE(view->indoorTempValue()->label2()->text(), QString(".0"));
+        QCOMPARE(view->indoorTempValue()->gap(), -20);
+        QVERIFY(!view->indoorTempValue()->label2()->isHidden());
+    }
+
+    void disconnectionBanner()
+    {
+        replaceStatus({{"<isDisconnected>false</isDisconnected>", "<isDisconnected>true</isDisconnected>"}});
+        HomeView *view = open();
+        QVERIFY(view->disconnectedIcon()->isVisibleTo(view));
+        QVERIFY(view->disconnectedAlert()->isVisibleTo(view));
+        QCOMPARE(view->disconnectedAlert()->header(), Texts::content("home.disconnected.header"));
+        shot("HomeView_disconnected");
+
+        // A tap on the icon hides the banner and, being a tap on the screen, wakes it.
+        tap(view->disconnectedIcon());
+        QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+        QVERIFY(!view->disconnectedAlert()->isVisibleTo(view));
+        QVERIFY(view->disconnectedIcon()->isVisibleTo(view));
+        shot("HomeView_disconnected_active");
+        tap(view->disconnectedIcon());
+        QVERIFY(view->disconnectedAlert()->isVisibleTo(view));
+        tap(view->disconnectedIcon());
+        QVERIFY(!view->disconnectedAlert()->isVisibleTo(view));
+
+        // Back online: icon and banner go, whatever the taps.
+        replaceStatus({});
+        view->update();
+        QVERIFY(!view->disconnectedIcon()->isVisibleTo(view));
+        QVERIFY(!view->disconnectedAlert()->isVisibleTo(view));
+        // Offline again: the banner is as the taps so far left it (hidden after three).
+        replaceStatus({{"<isDisconnected>false</isDisconnected>", "<isDisconnected>on</isDisconnected>"}});
+        view->update();
+        QVERIFY(view->disconnectedIcon()->isVisibleTo(view));
+        QVERIFY(!view->disconnectedAlert()->isVisibleTo(view));
+    }
+
+    void featuresPopup()
+    {
+        HomeView *view = open();
+        tap(view);
+        QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+        tap(view->featuresButton());
+        QCOMPARE(view->currentState(), HomeView::STATE_FEATURES);
+        QVERIFY(view->featuresPopup()->isVisible());
+        QCOMPARE(view->fanButton()->featuresSkin()->titleLabel()->text(), Texts::content("continuous"));
+        QCOMPARE(view->fanButton()->text(),
+                 Model::getFanDisplayValue(Model::statusCache().getStatus(1).fan).toUpper());
+        QVERIFY(view->fanButton()->isEnabled());
+        QCOMPARE(view->humidityButton()->text(), QString("31%"));
+        QCOMPARE(view->statusTimeButton()->text(), QString("Mar 25, 1:41p EDT"));
+        QVERIFY(view->statusTimeButton()->isVisibleTo(view));
+        shot("HomeView_features");
+
+        // Taps inside the pop-up keep it open.
+        tap(view->humidityButton());
+        QCOMPARE(view->currentState(), HomeView::STATE_FEATURES);
+        // The status time synchronises (demo: at once) and leaves the screen active.
+        tap(view->statusTimeButton());
+        QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+        QVERIFY(!view->featuresButton()->isChecked());
+        QVERIFY(!view->featuresPopup()->isVisible());
+
+        // A second tap on the toggle closes the pop-up.
+        tap(view->featuresButton());
+        QCOMPARE(view->currentState(), HomeView::STATE_FEATURES);
+        tap(view->featuresButton());
+        QCOMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+
+        // Mode off: the fan tile is off too, shown at full strength.
+        Model::systemData()->setMode("off");
+        tap(view->featuresButton());
+        QVERIFY(!view->fanButton()->isEnabled());
+        QCOMPARE(view->fanButton()->skin()->lookOpacity(), 1.0);
+    }
+
+    void fanTileAndWeatherOpenTheirScreens()
+    {
+        HomeView *view = open();
+        tap(view);
+        QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+        // With edits the fan screen opens after they went out (demo: at once).
+        view->setViewHasChanges(true);
+        tap(view->featuresButton());
+        tap(view->fanButton());
+        QTRY_COMPARE(m_navigator->length(), 2);
+        QVERIFY(!Model::systemHasChanges);
+        m_navigator->popView();
+        QTRY_VERIFY(home());
+
+        // The weather summary of the idle screen opens the weather screen...
+        home()->setDefaultState();
+        QCOMPARE(home()->currentState(), HomeView::STATE_DEFAULT);
+        tap(home()->weatherGroup());
+        QTRY_COMPARE(m_navigator->length(), 2);
+        m_navigator->popView();
+        QTRY_VERIFY(home());
+
+        // ...but without weather it does nothing, and does not wake the screen either.
+        Model::setWeatherData(nullptr);
+        home()->setDefaultState();
+        home()->update();
+        QVERIFY(home()->outdoorTemp()->isVisibleTo(home()));
+        QCOMPARE(home()->weatherMessage()->text(), Texts::content("home.outsideTemp"));
+        tap(home()->weatherGroup());
+        QCOMPARE(m_navigator->length(), 1);
+        QCOMPARE(home()->currentState(), HomeView::STATE_DEFAULT);
+    }
+
+    void startedUtilityEvent()
+    {
+        startEvent("demand");
+        HomeView *view = open();
+        QVERIFY(view->utilityEventButton()->isVisibleTo(view));
+        shot("HomeView_utilityEvent_idle");
+        // The alert opens the pop-up without waking the screen first.
+        tap(view->utilityEventButton());
+        QCOMPARE(view->currentState(), HomeView::STATE_UTILITY_EVENT);
+        QCOMPARE(view->utilityTitleLabel()->text(), Texts::content("utilityEvent.popup.demand.title"));
+        QCOMPARE(view->utilityTextArea()->text(), HomeUtilityEvent::message());
+        QVERIFY(
+            view->utilityTextArea()->text().startsWith(Texts::content("utilityEvent.popup.demand.summary")));
+        QVERIFY(view->overrideButton()->isVisibleTo(view));
+        shot("HomeView_utilityEvent");
+
+        // Accept only closes it; the control screen shows the event's label.
+        tap(view->acceptButton());
+        QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+        QCOMPARE(Model::systemUtilityEventsData->status(), QString("started"));
+        QVERIFY(view->utilityEventLabel()->isVisibleTo(view));
+
+        // Override: posted at once (demo: answered within the call), the event is no longer shown.
+        view->setCurrentState(HomeView::STATE_UTILITY_EVENT);
+        tap(view->overrideButton());
+        QCOMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+        QCOMPARE(Model::systemUtilityEventsData->status(), QString("overridden"));
+        QVERIFY(!Model::systemUtilityEventsHasChanges);
+        QVERIFY(!view->utilityEventLabel()->isVisibleTo(view));
+        QVERIFY(!view->viewHasChanges());
+    }
+
+    void messageEvent()
+    {
+        startEvent("message");
+        HomeView *view = open();
+        QVERIFY(view->utilityEventButton()->isVisibleTo(view));
+        tap(view->utilityEventButton());
+        QCOMPARE(view->utilityTitleLabel()->text(), Texts::content("utilityEvent.popup.message.title"));
+        // The utility's text as it came, never as markup.
+        QCOMPARE(view->utilityTextArea()->textFormat(), Qt::PlainText);
+        QVERIFY(view->utilityTextArea()->text().startsWith("Peak <b>hours</b> today\n\n"));
+        QVERIFY(!view->overrideButton()->isVisibleTo(view));
+        // A tap on the text counts as Accept.
+        tap(view->utilityTextArea());
+        QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+        QVERIFY(!view->utilityEventLabel()->isVisibleTo(view));
+    }
+
+    void zoneListSkipsDisabledZones()
+    {
+        // Zone 2 switched off: the list offers 1, 3 and 4.
+        Model::setSystemData(std::make_shared<MySolvaneSystemData>(edited(
+            Fixtures::demo("system.xml"), {{"<zone id=\"2\">\\s*<name>Zone 2</name>\\s*<enabled>on</enabled>",
+                                            "<zone id=\"2\"><name>Zone 2</name><enabled>off</enabled>"},
+                                           {"<name>Zone 3</name>", "<name>Den &amp; Office</name>"}})));
+        HomeView *view = open();
+        tap(view);
+        QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+        tap(view->zoneButton());
+        QCOMPARE(view->currentState(), HomeView::STATE_TARGET_SELECTION);
+        QVERIFY(view->selectZoneLabel()->isVisibleTo(view));
+        QList<int> zones;
+        for (const TargetItem &item : view->targetList()->items())
+            if (!item.isFiller())
+                zones.append(item.index);
+        QCOMPARE(zones, QList<int>({1, 3, 4}));
+        QCOMPARE(view->targetList()->tiles().at(1)->labelDisplay()->text(), QString("Den & Office"));
+        shot("HomeView_chooser_zones");
+
+        tap(view->targetList()->tiles().at(1));
+        QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+        QCOMPARE(Model::zoneIndex(), 3);
+        QCOMPARE(view->zoneButton()->text(), QString("Den && Office"));
+        QVERIFY(!view->selectZoneLabel()->isVisibleTo(view));
+
+        // An empty tile chooses nothing and returns to the control screen.
+        tap(view->zoneButton());
+        tap(view->targetList()->tiles().last());
+        QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+        QCOMPARE(Model::zoneIndex(), 3);
+    }
+
+    void demoDropdownOffersOnlyZones()
+    {
+        HomeView *view = open();
+        tap(view);
+        QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+        QVERIFY(view->locationButton()->isEnabled());
+        tap(view->locationButton());
+        QCOMPARE(view->currentState(), HomeView::STATE_LOCATION);
+        QVERIFY(view->locationButton()->isChecked());
+        QVERIFY(!view->currentLocationButton()->isVisibleTo(view));
+        QVERIFY(!view->currentSystemButton()->isVisibleTo(view));
+        QVERIFY(view->currentZoneButton()->isVisibleTo(view));
+        QVERIFY(!view->locationSystemSeparator()->isVisibleTo(view));
+        QVERIFY(!view->systemZoneSeparator()->isVisibleTo(view));
+        QCOMPARE(view->currentZoneButton()->text(), Texts::content("locationMenu.zoneFormat", {"Zone 1"}));
+        shot("HomeView_chooser_dropdown");
+        // The single location and system offer no list.
+        view->currentLocationClickHandler();
+        view->currentSystemClickHandler();
+        QCOMPARE(view->currentState(), HomeView::STATE_LOCATION);
+        tap(view->currentZoneButton());
+        QCOMPARE(view->currentState(), HomeView::STATE_TARGET_SELECTION);
+        QVERIFY(!view->locationButton()->isChecked());
+        // The toggle from the list goes back to the drop-down.
+        tap(view->locationButton());
+        QCOMPARE(view->currentState(), HomeView::STATE_LOCATION);
+        tap(view->locationButton());
+        QCOMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+
+        // One zone left and no zoning: the toggle leads nowhere.
+        Model::setSystemData(std::make_shared<MySolvaneSystemData>(edited(
+            Fixtures::demo("system.xml"), {{"<cfgzoning>on</cfgzoning>", "<cfgzoning>off</cfgzoning>"}})));
+        view->setActiveState();
+        view->update();
+        QVERIFY(!view->locationButton()->isEnabled());
+        QVERIFY(!view->systemButton()->isVisibleTo(view));
+    }
+};
+
+QTEST_MAIN(tst_HomeStatusView)
+#include "tst_HomeStatusView.moc"
