@@ -131,13 +131,14 @@ private slots:
         QVERIFY(!home()->indoorTempLabel()->text().isEmpty());
         QCOMPARE(m_navigator->length(), 1);
 
-        // The fresh home screen asks for nothing.
-        const int requests = m_cloud->requests().size();
+        // The fresh home screen asks for nothing itself (the load's own late requests aside).
+        const int systemLoads =
+            m_cloud->requestCount(QStringLiteral("GET"), FakeCloudScenario::systemPath("1001"));
         QTest::qWait(300);
-        const auto later = m_cloud->requests().mid(requests);
-        for (const FakeCloudRequest &r : later)
-            QVERIFY2(r.method == QLatin1String("DELETE") || r.path.contains(QLatin1String("_status")),
-                     qPrintable(r.method + QLatin1Char(' ') + r.path));
+        QCOMPARE(m_cloud->requestCount(QStringLiteral("GET"), FakeCloudScenario::systemPath("1001")),
+                 systemLoads);
+        QCOMPARE(m_cloud->requestCount(POST, FakeCloudScenario::configPath("1001")), 0);
+        QCOMPARE(home()->currentState(), HomeView::STATE_DEFAULT);
     }
 
     void rememberedCredentialsSignInAtTheNextStart()

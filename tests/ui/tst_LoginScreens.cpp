@@ -1,36 +1,47 @@
+#include "MySolvane.h"
+#include "Seams.h"
 #include "UiSeams.h"
 #include "ViewNavigator.h"
+#include "components/VectorImage.h"
 #include "data/Model.h"
 #include "net/MySolvaneSession.h"
-#include "skins/StyleSheet.h"
 #include "views/home/HomeView.h"
 #include "views/login/LoginView.h"
 #include "views/login/LoginViewScrolling.h"
 
-#include "Seams.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QtTest>
 
-// The sign-in screens on their own: what needs no server (demo mode, the password page, the remember
-// box, the keyboard), and how they look.
+// The sign-in screens in the application window, where nothing reaches a server: demo mode, the
+// password page, the remember box and the keyboard; and how they look.
 class tst_LoginScreens : public QObject {
     Q_OBJECT
-    ViewNavigator *m_navigator = nullptr;
+    std::unique_ptr<MySolvane> m_app;
 
     template <typename T> T *open(ViewData data = nullptr)
     {
-        delete m_navigator;
-        m_navigator = new ViewNavigator;
-        m_navigator->resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
-        m_navigator->setFirstView(ViewNavigator::factory<T>(), data);
-        m_navigator->show();
-        if (!QTest::qWaitForWindowExposed(m_navigator))
+        m_app.reset();
+        m_app = std::make_unique<MySolvane>();
+        m_app->navigator()->setFirstView(ViewNavigator::factory<T>(), data);
+        m_app->show();
+        if (!QTest::qWaitForWindowExposed(m_app.get()))
             return nullptr;
-        return qobject_cast<T *>(m_navigator->activeView());
+        return qobject_cast<T *>(m_app->navigator()->activeView());
+    }
+
+    static QMap<QString, QString> storedItems()
+    {
+        QMap<QString, QString> items;
+        for (const QString &key :
+             {Model::LOCAL_STORAGE_USERNAME, Model::LOCAL_STORAGE_PASSWORD, Model::LOCAL_STORAGE_REMEMBER})
+            items.insert(key, Model::getLocalItem(key));
+        return items;
     }
 
 private slots:
@@ -39,31 +50,131 @@ private slots:
         TestSupport::resetModel();
         UiSeams::reset();
         ViewNavigator::setTransitionsEnabled(false);
-        Model::init();
-        StyleSheet::applyToApplication();
+        // Nothing may leave the machine: every request would fail at once.
+        Seams::setLaunchParameters({{QStringLiteral("apiURL"), QStringLiteral("http://127.0.0.1:9")}});
     }
     void cleanup()
     {
-        delete m_navigator;
-        m_navigator = nullptr;
+        m_app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Model::clearLocalItems();
         UiSeams::reset();
         TestSupport::resetModel();
     }
 
-    void looks()
+    void demoNeedsNoAccountAndChangesNothingStored()
     {
-        for (const QString &brand : {Model::BRAND_HALVERN, Model::BRAND_TOLMEK, Model::BRAND_PEMRA}) {
-            Seams::setBuildBrand(brand);
-            LoginViewScrolling *scrolling = open<LoginViewScrolling>();
-            QVERIFY(scrolling);
-            Screenshots::save(m_navigator, QStringLiteral("LoginViewScrolling_") + brand);
-            LoginView *login = open<LoginView>();
-            QVERIFY(login);
-            login->usernameInput()->setText(QStringLiteral("pat@example.com"));
-            login->passwordInput()->setText(QStringLiteral("secret"));
-            login->rememberCheckBox()->setChecked(true);
-            Screenshots::save(m_navigator, QStringLiteral("LoginView_") + brand);
-        }
+        LoginViewScrolling *login = open<LoginViewScrolling>();
+        QVERIFY(login);
+        Model::saveLocalItem(Model::LOCAL_STORAGE_USERNAME, QStringLiteral("pat"));
+        const auto before = storedItems();
+        QTest::mouseClick(login->demoButton(), Qt::LeftButton);
+        auto *home = qobject_cast<HomeView *>(m_app->navigator()->activeView());
+        QVERIFY(home);
+        QCOMPARE(m_app->navigator()->length(), 1);
+        QVERIFY(Model::demoMode());
+        QCOMPARE(home->currentState(), HomeView::STATE_DEFAULT);
+        QVERIFY(!home->zoneButton()->text().isEmpty());
+        QCOMPARE(storedItems(), before);
+        QVERIFY(MySolvaneSession::instance()->oauthTokenSecret().isEmpty());
+    }
+
+    void forgotPasswordOpensTheBrowser()
+    {
+        QList<QUrl> opened;
+        UiSeams::setUrlOpener([&opened](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+        LoginViewScrolling *login = open<LoginViewScrolling>();
+        QTest::mouseClick(login->forgotButton(), Qt::LeftButton);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().toString(), MySolvaneSession::forgotPasswordUrl());
+        QVERIFY(opened.first().path().endsWith(QLatin1String("/Account/ForgotPassword")));
+        QCOMPARE(login->currentState(), LoginViewBase::STATE_DEFAULT);
+        QCOMPARE(m_app->navigator()->activeView(), static_cast<NavigatorScreen *>(login));
+    }
+
+    void untickingForgetsAtOnce()
+    {
+        Model::init();
+        Model::saveLocalItem(Model::LOCAL_STORAGE_USERNAME, QStringLiteral("pat"));
+        Model::saveLocalItem(Model::LOCAL_STORAGE_PASSWORD, QStringLiteral("secret"));
+        Model::saveLocalItem(Model::LOCAL_STORAGE_REMEMBER, QStringLiteral("true"));
+        LoginView *login = open<LoginView>(LoginViewBase::preventAutoLogonData());
+        QVERIFY(login);
+        QVERIFY(login->rememberCheckBox()->isChecked());
+        QTest::mouseClick(login->rememberCheckBox(), Qt::LeftButton);
+        QVERIFY(!login->rememberCheckBox()->isChecked());
+        const QMap<QString, QString> forgotten = {{Model::LOCAL_STORAGE_USERNAME, QString()},
+                                                  {Model::LOCAL_STORAGE_PASSWORD, QString()},
+                                                  {Model::LOCAL_STORAGE_REMEMBER, QStringLiteral("false")}};
+        QCOMPARE(storedItems(), forgotten);
+        // Ticking again stores nothing until the next sign-in.
+        QTest::mouseClick(login->rememberCheckBox(), Qt::LeftButton);
+        QCOMPARE(storedItems(), forgotten);
+        // The fields keep what they show.
+        QCOMPARE(login->usernameInput()->text(), QStringLiteral("pat"));
+    }
+
+    void enterAndBackgroundTapCloseTheKeyboard()
+    {
+        LoginViewScrolling *login = open<LoginViewScrolling>();
+        login->usernameInput()->setFocus();
+        QTest::keyClicks(login->usernameInput(), QStringLiteral("pat"));
+        login->passwordInput()->setFocus();
+        QTest::keyClicks(login->passwordInput(), QStringLiteral("secret"));
+        QVERIFY(login->passwordInput()->hasFocus());
+        // Enter takes the focus away and does not sign in.
+        QTest::keyClick(login->passwordInput(), Qt::Key_Return);
+        QVERIFY(!login->passwordInput()->hasFocus());
+        QCOMPARE(login->currentState(), LoginViewBase::STATE_DEFAULT);
+
+        // A tap on the form's background does the same; a tap on a field keeps its focus.
+        login->usernameInput()->setFocus();
+        auto *scroller = login->findChild<QScrollArea *>();
+        QVERIFY(scroller);
+        QWidget *background = scroller->widget();
+        QTest::mouseClick(m_app->windowHandle(), Qt::LeftButton, {},
+                          background->mapTo(m_app.get(), QPoint(20, background->height() - 20)));
+        QTRY_VERIFY(!login->usernameInput()->hasFocus());
+        QTest::mouseClick(login->usernameInput(), Qt::LeftButton);
+        QTest::qWait(20);
+        QVERIFY(login->usernameInput()->hasFocus());
+    }
+
+    void logoAndTitleFollowTheBrand_data()
+    {
+        QTest::addColumn<QString>("brand");
+        QTest::addColumn<QString>("logo");
+        QTest::newRow("first") << Model::BRAND_HALVERN << "logo_halvern";
+        QTest::newRow("second") << Model::BRAND_TOLMEK << "logo_tolmek";
+        QTest::newRow("third") << Model::BRAND_PEMRA << "logo_urvo";
+        QTest::newRow("unknown") << "other"
+                                 << "logo_urvo";
+    }
+    void logoAndTitleFollowTheBrand()
+    {
+        QFETCH(QString, brand);
+        QFETCH(QString, logo);
+        Seams::setBuildBrand(brand);
+        LoginViewScrolling *scrolling = open<LoginViewScrolling>();
+        QCOMPARE(scrolling->logo()->source(), logo);
+        QCOMPARE(scrolling->getAnalyticsData().title(), QStringLiteral("Login Scrolling"));
+        QVERIFY(scrolling->getAnalyticsData().parameters().isEmpty());
+        QVERIFY(scrolling->findChild<QScrollArea *>());
+        Screenshots::save(m_app.get(), QStringLiteral("LoginViewScrolling_") + brand);
+
+        LoginView *login = open<LoginView>();
+        QCOMPARE(login->logo()->source(), logo);
+        QCOMPARE(login->getAnalyticsData().title(), QStringLiteral("Login"));
+        QVERIFY(!login->findChild<QScrollArea *>());
+        login->usernameInput()->setText(QStringLiteral("pat@example.com"));
+        login->passwordInput()->setText(QStringLiteral("secret"));
+        login->rememberCheckBox()->setChecked(true);
+        Screenshots::save(m_app.get(), QStringLiteral("LoginView_") + brand);
+        login->setCurrentState(LoginViewBase::STATE_LOADING);
+        Screenshots::save(m_app.get(), QStringLiteral("LoginView_loading_") + brand);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace XmlUtil {
 
@@ -15,22 +16,44 @@ struct StringWriter : pugi::xml_writer {
     void write(const void *data, size_t size) override { out.append(static_cast<const char *>(data), size); }
 };
 
-bool prefixesBound(const pugi::xml_node &node)
+// Whether a prefix (given as bytes) is declared on this element or an ancestor. Works on the raw
+// names so that checking a whole document costs no allocation per node.
+bool prefixDeclared(const pugi::xml_node &element, std::string_view prefix)
 {
-    for (pugi::xml_node n = node; n; n = n.next_sibling()) {
+    if (prefix == "xml")
+        return true;
+    for (pugi::xml_node n = element; n && n.type() == pugi::node_element; n = n.parent()) {
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            const char *name = a.name();
+            if (std::strncmp(name, "xmlns:", 6) == 0 && prefix == std::string_view(name + 6))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string_view prefixView(const char *qualifiedName)
+{
+    const char *colon = std::strchr(qualifiedName, ':');
+    return colon ? std::string_view(qualifiedName, size_t(colon - qualifiedName)) : std::string_view();
+}
+
+bool prefixesBound(const pugi::xml_node &first)
+{
+    for (pugi::xml_node n = first; n; n = n.next_sibling()) {
         if (n.type() != pugi::node_element)
             continue;
-        const QString prefix = prefixOf(n.name());
-        if (!prefix.isEmpty() && prefix != QLatin1String("xml") && lookupNamespace(n, prefix).isNull())
+        const std::string_view prefix = prefixView(n.name());
+        if (!prefix.empty() && !prefixDeclared(n, prefix))
             return false;
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-            const QString ap = prefixOf(a.name());
-            if (ap.isEmpty() || ap == QLatin1String("xmlns") || ap == QLatin1String("xml"))
+            const std::string_view ap = prefixView(a.name());
+            if (ap.empty() || ap == "xmlns")
                 continue;
-            if (lookupNamespace(n, ap).isNull())
+            if (!prefixDeclared(n, ap))
                 return false;
         }
-        if (!prefixesBound(n.first_child()))
+        if (n.first_child() && !prefixesBound(n.first_child()))
             return false;
     }
     return true;

@@ -15,6 +15,7 @@
 #include "text/Texts.h"
 #include "xml/XmlUtil.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -171,7 +172,12 @@ void HomeView::buildLayout()
     top->addWidget(m_menuButton);
     top->addWidget(m_infoButton);
     top->addWidget(m_backButton);
-    root->addLayout(top);
+    // Same height with or without the buttons, so the layouts do not shift.
+    auto *topBar = new QWidget(this);
+    topBar->setFixedHeight(BUTTON_SIZE + 4);
+    topBar->setLayout(top);
+    top->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(topBar);
 
     // Zone row.
     m_zoneButton = new QPushButton(area(Area::ZoneRow));
@@ -190,11 +196,19 @@ void HomeView::buildLayout()
     body->setSpacing(24);
     auto *left = new QVBoxLayout;
     left->setSpacing(4);
-    m_indoorTempLabel = new QLabel(m_indoorTempGroup);
+    auto *caption = new QLabel(Texts::content(QStringLiteral("home.indoorLabel")), m_indoorTempGroup);
+    caption->setTextFormat(Qt::PlainText);
+    StyleSheet::setStyleName(caption, QStringLiteral("homeCaptionLabel"));
+    m_indoorTempGroup->layout()->addWidget(caption);
+    // The number and its degree sign, placed by updateIndoorTemp.
+    m_indoorTempReading = new QWidget(m_indoorTempGroup);
+    m_indoorTempLabel = new QLabel(m_indoorTempReading);
     m_indoorTempLabel->setObjectName(QStringLiteral("indoorTempLabel"));
     m_indoorTempLabel->setTextFormat(Qt::PlainText);
     StyleSheet::setStyleName(m_indoorTempLabel, QStringLiteral("indoorTempLabel"));
-    m_indoorTempGroup->layout()->addWidget(m_indoorTempLabel);
+    m_indoorTempDegree = new QLabel(QStringLiteral("\u00B0"), m_indoorTempReading);
+    StyleSheet::setStyleName(m_indoorTempDegree, QStringLiteral("indoorTempDegreeLabel"));
+    m_indoorTempGroup->layout()->addWidget(m_indoorTempReading);
     m_indoorTempGroup->setMinimumWidth(260);
     m_statusLabel = new QLabel(area(Area::StatusLine));
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
@@ -486,7 +500,19 @@ void HomeView::update()
 
 void HomeView::updateIndoorTemp()
 {
-    m_indoorTempLabel->setText(getZoneTemp(Model::zoneIndex()));
+    const QString text = getZoneTemp(Model::zoneIndex());
+    m_indoorTempLabel->setText(text);
+    // Digits of the large type are set wide: the degree sign goes where the number's ink ends.
+    m_indoorTempLabel->ensurePolished();
+    m_indoorTempDegree->ensurePolished();
+    m_indoorTempLabel->adjustSize();
+    m_indoorTempDegree->adjustSize();
+    const QFontMetrics number(m_indoorTempLabel->font());
+    const QFontMetrics degree(m_indoorTempDegree->font());
+    const int inkEnd = m_indoorTempLabel->contentsMargins().left() + number.tightBoundingRect(text).right();
+    m_indoorTempDegree->move(inkEnd - 16 - degree.leftBearing(QChar(0x00B0)), 0);
+    m_indoorTempReading->setFixedSize(m_indoorTempDegree->geometry().right() + 1,
+                                      m_indoorTempLabel->height());
 }
 
 QString HomeView::getZoneTemp(int zone)
@@ -568,6 +594,9 @@ void HomeView::syncData()
 
 void HomeView::syncHandler(const MySolvaneEvent &event)
 {
+    // Off the stack already (the menu key does not wait): the edits stay marked in the model.
+    if (m_destroyed)
+        return;
     if (event.type == MySolvaneEvent::COMPLETE) {
         update();
         setActiveState();

@@ -109,6 +109,8 @@ public:
     void update();
     // Stops the state timer for good; runs before every push.
     void destroy();
+    // destroy(), then pushes the screen registered under the name (MENU_VIEW, FAN_VIEW, ...) without data.
+    void pushScreen(const QString &name);
 
     QString nextAction() const { return m_nextAction; }
     void setNextAction(const QString &action) { m_nextAction = action; }
@@ -259,7 +261,6 @@ private:
     void runStep(const QString &name);
     void syncHandler(const MySolvaneEvent &event);
     void handleNextAction();
-    void pushScreen(const QString &name);
     void showSyncError(const MySolvaneEvent &event);
     void onInfoPopupInitialize();
     void deactivateHandler();
@@ -295,6 +296,8 @@ private:
     QPushButton *m_zoneButton = nullptr;
     QWidget *m_indoorTempGroup = nullptr;
     QLabel *m_indoorTempLabel = nullptr;
+    QWidget *m_indoorTempReading = nullptr;
+    QLabel *m_indoorTempDegree = nullptr;
     QLabel *m_statusLabel = nullptr;
     ArtButton *m_menuButton = nullptr;
     ArtButton *m_infoButton = nullptr;

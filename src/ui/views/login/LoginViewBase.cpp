@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -66,11 +65,7 @@ ViewData LoginViewBase::preventAutoLogonData()
 
 LoginViewBase::LoginViewBase(bool scrolling, QWidget *parent) : NavigatorScreen(parent)
 {
-    m_background = new VectorImage(QStringLiteral("appBackground_") + brandSuffix(), this);
-    m_background->setScaleMode(VectorImage::SCALE_ZOOM);
-    m_background->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_background->lower();
-
+    // The application's background art shows through.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget *form = buildForm();
@@ -347,10 +342,4 @@ void LoginViewBase::tapHandler(QWidget *target)
     QWidget *focused = QApplication::focusWidget();
     if (focused && isAncestorOf(focused))
         focused->clearFocus();
-}
-
-void LoginViewBase::resizeEvent(QResizeEvent *event)
-{
-    NavigatorScreen::resizeEvent(event);
-    m_background->setGeometry(rect());
 }

@@ -55,7 +55,6 @@ protected:
     void creationComplete() override;
     void applyState(const QString &state) override;
     void tapHandler(QWidget *target) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *buildForm();
@@ -66,7 +65,6 @@ private:
     void sessionFailed(const MySolvaneEvent &event);
     void modelHandler(const MySolvaneEvent &event);
 
-    VectorImage *m_background = nullptr;
     VectorImage *m_logo = nullptr;
     QLineEdit *m_usernameInput = nullptr;
     QLineEdit *m_passwordInput = nullptr;
