@@ -455,6 +455,7 @@ private:
     // ---- Activities and holds (HomeViewHolds.cpp) ----
     void initActivitiesAndHolds();
     SkinnableButton *m_activityButton = nullptr;
+    std::optional<QString> m_activityButtonActivity; // the activity its look shows
     QWidget *m_holdGroupInternal = nullptr;
     QPushButton *m_holdButton = nullptr;
     QLabel *m_holdLabel = nullptr;

@@ -26,6 +26,13 @@ namespace {
 
 using SD = MySolvaneSystemData;
 
+// Re-styling re-polishes the widget: only when the style changes.
+void restyle(QWidget *widget, const QString &name)
+{
+    if (StyleSheet::styleName(widget) != name)
+        StyleSheet::setStyleName(widget, name);
+}
+
 QFrame *popupFrame(const QString &name, QWidget *parent, bool keepsTaps)
 {
     auto *frame = new QFrame(parent);
@@ -258,7 +265,11 @@ void HomeView::initActivitiesAndHolds()
 void HomeView::updateActivityState()
 {
     const QString activity = Model::statusCache().getStatus(Model::zoneIndex()).currentActivity;
-    ActivityButtonSkins::dress(m_activityButton, activity, ActivityButtonSkins::Place::HomeScreen);
+    // A new look only for another activity.
+    if (m_activityButtonActivity != activity) {
+        m_activityButtonActivity = activity;
+        ActivityButtonSkins::dress(m_activityButton, activity, ActivityButtonSkins::Place::HomeScreen);
+    }
     m_activityButton->setText(HomeHolds::activityLabel(activity));
     m_allZonesLabel->setVisible(HomeHolds::allZonesLabelVisible());
 }
@@ -275,7 +286,7 @@ void HomeView::setZipwellOccupancyOverride(const QString &activity)
 {
     const bool on = !activity.isEmpty();
     m_holdLabel->setText(on ? Texts::content(QStringLiteral("home.occOverride.override")) : QString());
-    StyleSheet::setStyleName(m_holdLabel, on ? QStringLiteral("tinyLabel") : QStringLiteral("mediumLabel"));
+    restyle(m_holdLabel, on ? QStringLiteral("tinyLabel") : QStringLiteral("mediumLabel"));
     // While the override shows, taps on the hold controls go to the screen.
     m_holdGroupInternal->setAttribute(Qt::WA_TransparentForMouseEvents, on);
 }
@@ -297,10 +308,10 @@ void HomeView::updateHoldState()
     m_holdLabel->setVisible(d.labelVisible);
     if (d.buttonVisible) {
         m_holdButton->setText(d.text);
-        StyleSheet::setStyleName(m_holdButton, d.style);
+        restyle(m_holdButton, d.style);
     } else {
         m_holdLabel->setText(d.text);
-        StyleSheet::setStyleName(m_holdLabel, d.style);
+        restyle(m_holdLabel, d.style);
     }
 }
 
@@ -314,8 +325,8 @@ void HomeView::updateHoldPopup()
 void HomeView::updateHoldLabels()
 {
     const bool wallClock = wallControlLocalTime().has_value();
-    StyleSheet::setStyleName(m_holdUntilTimeLabel, wallClock ? QStringLiteral("blackLabel largeLabel")
-                                                             : QStringLiteral("blackLabel xxLargeLabel"));
+    restyle(m_holdUntilTimeLabel,
+            wallClock ? QStringLiteral("blackLabel largeLabel") : QStringLiteral("blackLabel xxLargeLabel"));
     m_holdUntilDayLabel->setVisible(wallClock);
 }
 

@@ -31,6 +31,29 @@ double numberOf(const QVariant &value)
     return value.isValid() && ok ? n : std::nan("");
 }
 
+// Re-styling re-polishes the widget: only when the style changes.
+void restyle(QWidget *widget, const QString &name)
+{
+    if (StyleSheet::styleName(widget) != name)
+        StyleSheet::setStyleName(widget, name);
+}
+
+// One shared list per units: the editors keep their own selections in it.
+SetPointItem::ListPtr valueList(const QString &units)
+{
+    static SetPointItem::ListPtr fahrenheit;
+    static SetPointItem::ListPtr celsius;
+    const bool f = units == MySolvaneSystemData::UNITS_F;
+    SetPointItem::ListPtr &list = f ? fahrenheit : celsius;
+    if (!list) {
+        QList<std::pair<QVariant, QVariant>> entries;
+        for (const HomeSetPoints::Item &item : HomeSetPoints::valueList(units))
+            entries.append({item.label, item.value});
+        list = SetPointItem::list(entries);
+    }
+    return list;
+}
+
 void setVisibleIf(QWidget *widget, const std::optional<bool> &visible)
 {
     if (visible)
@@ -123,12 +146,7 @@ void HomeView::updateSetPoints()
         return;
     if (!m_editorsInit)
         initEditors();
-    const QString units = system->cfgem();
-    QList<std::pair<QVariant, QVariant>> entries;
-    for (const HomeSetPoints::Item &item : HomeSetPoints::valueList(units))
-        entries.append({item.label, item.value});
-    // One list shared by both editors; each keeps its own selection.
-    const SetPointItem::ListPtr list = SetPointItem::list(entries);
+    const SetPointItem::ListPtr list = valueList(system->cfgem());
     const HomeSetPoints::Shown shown = HomeSetPoints::shownValues(Model::zoneIndex());
     const std::pair<SetPointEditor *, double> values[] = {{m_heatEditor, shown.heat},
                                                           {m_coolEditor, shown.cool}};
@@ -139,12 +157,10 @@ void HomeView::updateSetPoints()
         else
             editor->setSelectedValue(value);
     }
-    StyleSheet::setStyleName(m_heatEditor->setPointButton(), shown.utilityEvent
-                                                                 ? QStringLiteral("greenButton")
-                                                                 : QStringLiteral("redWhiteButton"));
-    StyleSheet::setStyleName(m_coolEditor->setPointButton(), shown.utilityEvent
-                                                                 ? QStringLiteral("greenButton")
-                                                                 : QStringLiteral("blueWhiteButton"));
+    restyle(m_heatEditor->setPointButton(),
+            shown.utilityEvent ? QStringLiteral("greenButton") : QStringLiteral("redWhiteButton"));
+    restyle(m_coolEditor->setPointButton(),
+            shown.utilityEvent ? QStringLiteral("greenButton") : QStringLiteral("blueWhiteButton"));
 }
 
 void HomeView::updateSetPointMode()
