@@ -1,13 +1,6 @@
 #include "MySolvane.h"
-#include "NavigatorScreen.h"
+#include "MySolvaneScreens.h"
 #include "Seams.h"
-#include "ViewNavigator.h"
-#include "views/home/FanView.h"
-#include "views/home/HomeView.h"
-#include "views/login/LoginView.h"
-#include "views/login/LoginViewScrolling.h"
-#include "views/menu/MenuView.h"
-#include "views/weather/WeatherView.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -36,12 +29,7 @@ int main(int argc, char *argv[])
     }
     Seams::setLaunchParameters(parameters);
 
-    // The screens the application opens by name (see MySolvane.h).
-    MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN, ViewNavigator::factory<LoginViewScrolling>());
-    MySolvane::setScreenFactory(MySolvane::LOGIN_VIEW, ViewNavigator::factory<LoginView>());
-    MySolvane::setScreenFactory(HomeView::MENU_VIEW, ViewNavigator::factory<MenuView>());
-    MySolvane::setScreenFactory(HomeView::FAN_VIEW, ViewNavigator::factory<FanView>());
-    MySolvane::setScreenFactory(HomeView::WEATHER_VIEW, ViewNavigator::factory<WeatherView>());
+    MySolvaneScreens::registerAll();
 
     MySolvane window;
     window.show();
