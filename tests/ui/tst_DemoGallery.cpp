@@ -11,6 +11,7 @@
 #include "components/SetPointEditor.h"
 #include "components/SkinnableButton.h"
 #include "data/Model.h"
+#include "data/MySolvaneSystemData.h"
 #include "skins/PopoverTileSkin.h"
 #include "skins/Skin.h"
 #include "text/Texts.h"
@@ -140,7 +141,17 @@ private slots:
     {
         HomeView *view = home();
         homeOverlay(view->modeButton(), HomeView::STATE_MODES, QStringLiteral("modes"));
-        QVERIFY(view->modeChoiceButton(QStringLiteral("heat")));
+        // Auto shows both set points side by side; then back to cooling.
+        for (const QString &mode : {MySolvaneSystemData::MODE_AUTO, MySolvaneSystemData::MODE_COOL}) {
+            tap(view->modeButton());
+            QTRY_COMPARE(view->currentState(), HomeView::STATE_MODES);
+            tap(view->modeChoiceButton(mode));
+            QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+            QCOMPARE(view->heatEditor()->isVisible(), mode == MySolvaneSystemData::MODE_AUTO);
+            QVERIFY(view->coolEditor()->isVisible());
+            if (mode == MySolvaneSystemData::MODE_AUTO)
+                shot(QStringLiteral("HomeView_active_auto"));
+        }
 
         homeOverlay(view->activityButton(), HomeView::STATE_ACTIVITY, QStringLiteral("activity"));
         QVERIFY(view->changeActivityButton(QStringLiteral("away")));
