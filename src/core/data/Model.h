@@ -221,6 +221,7 @@ private:
     static void loadLocations(const QString &url);
     static void loadSystem(const QString &url);
     static void loadLocation(const QString &url);
+    static void reloadSelection(OperationId operation, bool withLocation);
     static void loadSystemStatus(const QString &url, OperationId operation);
     static void loadSystemEnergy(const QString &url);
     static void loadSystemUtilityEvents(const QString &url);

@@ -525,20 +525,7 @@ OperationId Model::changeLocation(int index)
     setLocationIndex(std::clamp(index, 0, std::max(0, count - 1)));
     setSystemIndex(0);
     setZoneIndex(1);
-    Ops::startLoad({operation, nullptr});
-    if (demoMode()) {
-        checkDataInit();
-        if (!Ops::loadEnded())
-            Ops::endLoad(MySolvaneEvent(MySolvaneEvent::COMPLETE));
-        return operation;
-    }
-    const QString systemLink = firstLinkHref(selectedSystem());
-    if (systemLink.isEmpty()) {
-        Ops::endLoad(errorOf(Ops::unsentCall(systemLink, GET)));
-        return operation;
-    }
-    loadSystem(fixAtomLink(systemLink));
-    loadLocation(fixAtomLink(firstLinkHref(selectedLocation())));
+    reloadSelection(operation, true);
     return operation;
 }
 
@@ -548,20 +535,28 @@ OperationId Model::changeSystem(int index)
     const int count = int(systemNodes(selectedLocation()).size());
     setSystemIndex(std::clamp(index, 0, std::max(0, count - 1)));
     setZoneIndex(1);
+    reloadSelection(operation, false);
+    return operation;
+}
+
+// Loads the selected system (and, after a location change, the location) under the operation.
+void Model::reloadSelection(OperationId operation, bool withLocation)
+{
     Ops::startLoad({operation, nullptr});
     if (demoMode()) {
         checkDataInit();
         if (!Ops::loadEnded())
             Ops::endLoad(MySolvaneEvent(MySolvaneEvent::COMPLETE));
-        return operation;
+        return;
     }
     const QString systemLink = firstLinkHref(selectedSystem());
     if (systemLink.isEmpty()) {
         Ops::endLoad(errorOf(Ops::unsentCall(systemLink, GET)));
-        return operation;
+        return;
     }
     loadSystem(fixAtomLink(systemLink));
-    return operation;
+    if (withLocation)
+        loadLocation(fixAtomLink(firstLinkHref(selectedLocation())));
 }
 
 // ---- Sensors ----
