@@ -82,7 +82,15 @@ int FuzzChecks::nanCount(const pugi::xml_node &node)
 QString FuzzChecks::signature(const pugi::xml_node &node)
 {
     QString out;
-    walk(node, [&](const pugi::xml_node &n) {
+    // Depth-first with an end mark after each element's children; an empty node marks the end.
+    std::vector<std::pair<pugi::xml_node, bool>> stack{{node, false}};
+    while (!stack.empty()) {
+        const auto [n, closing] = stack.back();
+        stack.pop_back();
+        if (closing) {
+            out += QStringLiteral("</>");
+            continue;
+        }
         if (n.type() == pugi::node_element) {
             out += u'<';
             out += XmlUtil::namespaceOf(n);
@@ -98,16 +106,24 @@ QString FuzzChecks::signature(const pugi::xml_node &node)
                 out += u'=';
                 out += QString::fromUtf8(a.value());
             }
-            // The number of child nodes keeps the shape apart (depth-first order alone does not).
-            out += u'#';
-            out += QString::number(std::distance(n.begin(), n.end()));
             out += u'>';
+            stack.push_back({n, true});
+            std::vector<pugi::xml_node> kids;
+            for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+                kids.push_back(c);
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+                stack.push_back({*it, false});
         } else if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
-            out += u'[';
+            // Neighbouring texts (split by a dropped processing instruction) are written as one.
+            const pugi::xml_node_type before = n.previous_sibling().type();
+            if (before == pugi::node_pcdata || before == pugi::node_cdata)
+                out.chop(1);
+            else
+                out += u'[';
             out += QString::fromUtf8(n.value());
             out += u']';
         }
-    });
+    }
     return out;
 }
 
@@ -131,6 +147,8 @@ void FuzzChecks::checkDocument(const pugi::xml_document &doc)
     const auto back = XmlUtil::parse(written);
     require(bool(back), "a parsed document does not read back", written);
     const pugi::xml_node again = XmlUtil::rootElement(*back);
-    require(signature(again) == signature(root), "writing a document changes its tree", written);
+    require(signature(again) == signature(root), "writing a document changes its tree",
+            written + QStringLiteral("\n--- was\n") + signature(root) + QStringLiteral("\n--- now\n") +
+                signature(again));
     require(XmlUtil::toString(again) == written, "writing a document twice differs", written);
 }
