@@ -3,5 +3,6 @@
 // Umbrella header of the test support library.
 #include "FakeClock.h"
 #include "Fixtures.h"
+#include "ModelEvents.h"
 #include "ModelReset.h"
 #include "Screenshots.h"

@@ -353,8 +353,9 @@ void FakeCloud::handle(const QHttpServerRequest &request, QTcpSocket *socket)
 
     FakeCloudFault fault = FakeCloudFault::answer();
     takeFault(r, &fault);
-    if (fault.delayMs() > 0) {
-        QTimer::singleShot(fault.delayMs(), this, [this, fault, r, socket = QPointer<QTcpSocket>(socket)] {
+    const int delay = fault.delayMs() + m_answerDelay;
+    if (delay > 0) {
+        QTimer::singleShot(delay, this, [this, fault, r, socket = QPointer<QTcpSocket>(socket)] {
             if (socket)
                 act(fault, r, socket);
         });
@@ -555,6 +556,37 @@ void FakeCloud::answerSignIn(const FakeCloudRequest &r, QTcpSocket *socket)
               .toUtf8());
 }
 
+namespace {
+// Whether every prefix of an element or attribute name below `node` is bound by an xmlns
+// declaration in scope (the prefixes "xml" and "xmlns" need none).
+bool prefixesBound(const pugi::xml_node &node, QSet<QString> bound)
+{
+    for (const pugi::xml_attribute &a : node.attributes()) {
+        const QString name = QString::fromUtf8(a.name());
+        if (name.startsWith(QLatin1String("xmlns:")))
+            bound.insert(name.mid(6));
+    }
+    const auto prefixOk = [&bound](const QString &qualified) {
+        const qsizetype colon = qualified.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            return true;
+        const QString prefix = qualified.left(colon);
+        return prefix == QLatin1String("xml") || prefix == QLatin1String("xmlns") || bound.contains(prefix);
+    };
+    if (!prefixOk(QString::fromUtf8(node.name())))
+        return false;
+    for (const pugi::xml_attribute &a : node.attributes()) {
+        if (!prefixOk(QString::fromUtf8(a.name())))
+            return false;
+    }
+    for (const pugi::xml_node &child : node.children()) {
+        if (child.type() == pugi::node_element && !prefixesBound(child, bound))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 void FakeCloud::answerConfigPost(const FakeCloudRequest &r, const QString &systemPath, QTcpSocket *socket)
 {
     const auto it = m_documents.find(systemPath);
@@ -571,6 +603,7 @@ void FakeCloud::answerConfigPost(const FakeCloudRequest &r, const QString &syste
     pugi::xml_document system;
     if (data.isEmpty() || !posted.load_buffer(data.constData(), size_t(data.size())) ||
         std::string_view(posted.document_element().name()) != "config" ||
+        !prefixesBound(posted.document_element(), {}) ||
         !system.load_buffer(it->body.constData(), size_t(it->body.size()))) {
         reply(socket, 400, errorDocument(QStringLiteral("Bad Request")));
         return;

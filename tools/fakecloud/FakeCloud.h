@@ -116,7 +116,8 @@ public:
     // has an If-Match header that differs from the current ETag of the document at systemPath, the
     // answer is 412 and nothing changes. Otherwise the posted element replaces the <config> element of
     // that document, its ETag changes to a new value, and the answer is 200 with the new ETag and an
-    // empty body. No If-Match is accepted like a current one. 400 for a body without a <config>.
+    // empty body. No If-Match is accepted like a current one. 400 for a body without a <config>,
+    // or with a prefix that no xmlns declaration of the posted text binds.
     void setConfigRoute(const QString &postPath, const QString &systemPath);
     // A POST route that only records (utility-event override, sensor configuration): 200, empty body.
     void addPostRoute(const QString &path);
@@ -140,6 +141,9 @@ public:
         fail(method, path, fault, -1);
     }
     void clearFaults();
+    // Milliseconds added before every answer (a slow network); 0 = none. Adds to a fault's delay.
+    void setAnswerDelay(int ms) { m_answerDelay = ms; }
+    int answerDelay() const { return m_answerDelay; }
 
     // Every request received so far, in order of arrival (recorded before it is answered).
     QList<FakeCloudRequest> requests() const { return m_requests; }
@@ -195,4 +199,5 @@ private:
     QList<FakeCloudRequest> m_requests;
     QString m_dealerAnswer;
     quint64 m_etagCounter = 0;
+    int m_answerDelay = 0;
 };

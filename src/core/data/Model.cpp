@@ -4,6 +4,7 @@
 #include "Seams.h"
 #include "StatusCache.h"
 #include "data/KeychainStore.h"
+#include "data/ModelOperations.h"
 #include "data/MySolvaneData.h"
 #include "data/PlainStore.h"
 #include "net/MySolvaneDealerLocator.h"
@@ -457,6 +458,7 @@ void Model::resetForTests()
     g_zoneIndex = 1;
     g_scheduleDayIndex = 0;
     g_zoneActivity = QString();
+    ModelOperations::reset();
 
     // What was saved reaches the keychain before the memory of it goes, so the next test
     // that opens the stores reads what the last one left.

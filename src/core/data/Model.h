@@ -186,10 +186,105 @@ public:
     static QDateTime getWallControlDisplayTime();
 
     // ---- Load chain and selection (ModelLoad.cpp) ----
+    // Every operation a screen can wait for returns an id, and the one event that ends it on
+    // instance() carries that id. Wait with
+    //   Model::instance()->listenOnce(op, {MySolvaneEvent::COMPLETE, MySolvaneEvent::ERROR}, this, fn);
+    // This listenOnce also hears of an operation that has already ended: the handler then runs
+    // before listenOnce returns, so outcomes known at once (demo mode, nothing to do, nothing
+    // that could be sent) are not missed.
+    void listenOnce(OperationId operation, const QStringList &types, QObject *context, Listener handler);
+
+    // The live load after sign-in: the locations, then the selected system and its documents.
+    // Ends with the load's first "complete" (all of locations, system, status, energy and
+    // utility events present), the first "error" of the locations, system, status, energy or
+    // utility-event request (carrying the failed call), or "locationError" when no location
+    // has a system. Later "complete"s of the same load (unit status) carry operation 0.
+    static OperationId initData();
+    // Select and reload; they end like initData. A load started while another runs supersedes
+    // it: the old one's answers are dropped and its waiting operations end with the new load.
+    static OperationId changeLocation(int index);
+    static OperationId changeSystem(int index);
+    // The selected system's sensor status, configuration and profile as one operation; ends
+    // when all three have answered ("error" with the first failed call if one failed).
+    static OperationId loadSensors();
+    // Re-homes a server link onto the API base; a text that is no absolute URI comes back as is.
+    static QString fixAtomLink(const QString &href);
+    static void getNextZone();
+    static void getPreviousZone();
+    static void getNextDay();
+    static void getPreviousDay();
+    // The configuration's postal code, else the location document's, else "".
+    static QString weatherPostalCode();
+    static void setWeatherPostalCode(const QString &value);
+
+private:
+    static void loadLocations(const QString &url);
+    static void loadSystem(const QString &url);
+    static void loadLocation(const QString &url);
+    static void loadSystemStatus(const QString &url, OperationId operation);
+    static void loadSystemEnergy(const QString &url);
+    static void loadSystemUtilityEvents(const QString &url);
+    static void loadIduStatus(bool isInitialRequest, OperationId operation = 0);
+    static void loadOduStatus(bool isInitialRequest, OperationId operation = 0);
+    static void loadUnitStatus(bool idu, bool isInitialRequest, OperationId operation);
+    static void loadWeather();
+    static void checkDataInit(OperationId operation = 0);
+    static void fixModeConfig();
+    static void fixHoldConfig();
+
+public:
 
     // ---- Synchronisation and restore points (ModelSync.cpp) ----
+    // With systemHasChanges: posts the configuration ("complete" or the call's "error"; a 412
+    // drops the edits, reloads, and then ends in "error" carrying the post's call). Without:
+    // reloads the system like changeSystem. A second call while the post is pending returns
+    // the same operation; a post asked for while another kind of post runs waits for it.
+    static OperationId syncData();
+    static OperationId syncUtilityEventsData();
+    static OperationId syncSensorsData();
+    static bool isDataExpired();
+    // Reload one status document; "complete" when there is nothing to reload.
+    static OperationId requestSystemStatus();
+    static OperationId requestIduStatus();
+    static OperationId requestOduStatus();
+    // Kept for the sensor screens; loadSensors does the loading.
+    static void requestSensorStatus() {}
+    static void requestSensorConfig() {}
+    static void requestSensorProfile() {}
+    static void createSystemDataResorePoint();
+    // Installs a fresh copy of the restore point; the restore point stays as it was.
+    static void restoreSystemData();
+    static void restoreSystemDataFromRestorePoint() { restoreSystemData(); }
+    static void createSensorConfigDataRestorePoint();
+    static void restoreSensorConfigData();
+
+private:
+    static void postConfiguration(OperationId operation);
+    static void postUtilityEvent(OperationId operation, std::shared_ptr<MySolvaneUtilityEventsData> requested);
+    static void postSensorConfiguration(OperationId operation);
+    static void startQueuedPost();
+
+public:
 
     // ---- Demo mode (ModelDemo.cpp) ----
+    // Fills every record from the built-in documents; "complete" goes out before it returns.
+    static void initDemoData();
+    static QString getFullDemoTime();
+    static QString getShortDemoTime();
+    // The built-in documents.
+    static const QString &LocationsXMLData();
+    static const QString &SystemXMLData();
+    static const QString &SystemXMLTolmekData();
+    static const QString &SystemStatusXMLData();
+    static const QString &WeatherXMLData();
+    static const QString &EnergyXMLData();
+    static const QString &SystemUtilityEventsXMLData();
+    static const QString &SystemIduStatusXMLData();
+    static const QString &SystemOduStatusXMLData();
+    static const QString &SensorStatusXmlData();
+    static const QString &SensorConfigXmlData();
+    static const QString &SensorProfileXmlData();
+    static const QString &DealerXMLData();
 
     // ---- Live-document helpers (ModelLive.cpp) ----
     // ModelLive.cpp also defines convertTemperatures and getWallControlDisplayTime, declared above.
