@@ -57,6 +57,15 @@ template <typename F> void walk(const pugi::xml_node &top, F &&visit)
 }
 } // namespace
 
+bool FuzzChecks::hasSplitText(const pugi::xml_node &node)
+{
+    bool split = false;
+    walk(node, [&](const pugi::xml_node &n) {
+        split = split || (n.type() == pugi::node_pcdata && n.previous_sibling().type() == pugi::node_pcdata);
+    });
+    return split;
+}
+
 int FuzzChecks::elementCount(const pugi::xml_node &node)
 {
     int count = 0;

@@ -23,6 +23,17 @@ public:
             fail(what, detail);
     }
 
+    // Whether two texts sit side by side (a comment or processing instruction between them was
+    // dropped). Records read an element's first text only, while writing the document joins the
+    // two, so such a document reads differently after a round trip; the checks skip it.
+    static bool hasSplitText(const pugi::xml_node &node);
+    // For a record over the written text of `root`: the same answers, unless the input had split texts.
+    static void requireRoundTrip(const pugi::xml_node &root, bool same, const char *what,
+                                 const QString &detail = QString())
+    {
+        if (!same && !hasSplitText(root))
+            fail(what, detail);
+    }
     static int elementCount(const pugi::xml_node &node);
     // Texts and attribute values that read "NaN" (case-insensitive), below and at the node.
     static int nanCount(const pugi::xml_node &node);

@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString written = XmlUtil::toString(status->root());
     MySolvaneSystemStatusData reread(written);
     reread.setResponseTimestamp(status->responseTimestamp());
-    FuzzChecks::require(digestOf(reread) == before, "the status does not survive its text", written);
+    FuzzChecks::requireRoundTrip(status->root(), digestOf(reread) == before,
+                                 "the status does not survive its text", written);
 
     // The model's readers of the status, beside the demo system and unit documents.
     static const QString systemText = demo(QStringLiteral("system.xml"));

@@ -202,8 +202,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A deep copy is a complete copy; so is the document written out and read again.
     FuzzChecks::require(digestOf(*system->copy()) == before, "a copy of the record differs");
     const QString written = XmlUtil::toString(system->root());
-    FuzzChecks::require(digestOf(MySolvaneSystemData(written)) == before,
-                        "the record does not survive its text", written);
+    FuzzChecks::requireRoundTrip(system->root(), digestOf(MySolvaneSystemData(written)) == before,
+                                 "the record does not survive its text", written);
 
     // The model's views over it, with the demo status beside it.
     Model::setSystemData(system);

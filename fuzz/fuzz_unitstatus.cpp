@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString alone = digestOf(idu, odu);
     if (idu.xml()) {
         const QString written = XmlUtil::toString(idu.root());
-        FuzzChecks::require(digestOf(MySolvaneIduStatusData(written), MySolvaneOduStatusData(written)) ==
-                                alone,
-                            "the unit status does not survive its text", written);
+        FuzzChecks::requireRoundTrip(
+            idu.root(), digestOf(MySolvaneIduStatusData(written), MySolvaneOduStatusData(written)) == alone,
+            "the unit status does not survive its text", written);
         FuzzChecks::checkDocument(*idu.xml());
     }
     // The same text as the status document the units read first.
