@@ -7,6 +7,8 @@
 #include <QTimeZone>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <vector>
 
 void FuzzChecks::setUp()
@@ -90,26 +92,56 @@ int FuzzChecks::nanCount(const pugi::xml_node &node)
 
 QString FuzzChecks::signature(const pugi::xml_node &node)
 {
+    // Namespaces in scope, by prefix ("" for the default): the declarations of the open
+    // elements, innermost last; those of the node's ancestors first. Resolving names this way
+    // keeps deep documents linear.
+    std::map<QString, std::vector<QString>> scope;
+    std::vector<pugi::xml_node> ancestors;
+    for (pugi::xml_node a = node.parent(); a && a.type() == pugi::node_element; a = a.parent())
+        ancestors.push_back(a);
+    const auto declare = [&scope](const pugi::xml_node &n, bool push) {
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            const bool isDefault = qstrcmp(a.name(), "xmlns") == 0;
+            if (!isDefault && std::strncmp(a.name(), "xmlns:", 6) != 0)
+                continue;
+            auto &stack = scope[isDefault ? QString() : QString::fromUtf8(a.name() + 6)];
+            if (push)
+                stack.push_back(QString::fromUtf8(a.value()));
+            else
+                stack.pop_back();
+        }
+    };
+    for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it)
+        declare(*it, true);
+    const auto resolve = [&scope](const QString &prefix) {
+        if (prefix == QLatin1String("xml"))
+            return QStringLiteral("http://www.w3.org/XML/1998/namespace");
+        const auto it = scope.find(prefix);
+        return it == scope.end() || it->second.empty() ? QString() : it->second.back();
+    };
+
     QString out;
-    // Depth-first with an end mark after each element's children; an empty node marks the end.
     std::vector<std::pair<pugi::xml_node, bool>> stack{{node, false}};
     while (!stack.empty()) {
         const auto [n, closing] = stack.back();
         stack.pop_back();
         if (closing) {
+            declare(n, false);
             out += QStringLiteral("</>");
             continue;
         }
         if (n.type() == pugi::node_element) {
+            declare(n, true);
             out += u'<';
-            out += XmlUtil::namespaceOf(n);
+            out += resolve(XmlUtil::prefixOf(n.name()));
             out += u'}';
             out += XmlUtil::localName(n);
             for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-                if (XmlUtil::prefixOf(a.name()) == QLatin1String("xmlns") || qstrcmp(a.name(), "xmlns") == 0)
+                const QString prefix = XmlUtil::prefixOf(a.name());
+                if (prefix == QLatin1String("xmlns") || qstrcmp(a.name(), "xmlns") == 0)
                     continue;
                 out += u' ';
-                out += XmlUtil::namespaceOf(a, n);
+                out += prefix.isEmpty() ? QString() : resolve(prefix);
                 out += u'}';
                 out += XmlUtil::localName(a);
                 out += u'=';

@@ -47,7 +47,8 @@ struct FaultCase {
     QString message; // of the error record
 };
 
-const int IDLE_TIMEOUT_MS = 400;
+// Short, but far above what any answer of the fake takes, also under the sanitizers.
+const int IDLE_TIMEOUT_MS = 1000;
 const QByteArray ERROR_BODY = "<error><message>Boom</message></error>";
 
 const QList<FaultCase> &faultCases()
