@@ -84,7 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     units.add(odu.opMode());
 
     // Conversion writes no "NaN" and creates no element; the time stamp reads back.
-    const int elements = FuzzChecks::elementCount(status->root());
+    // Only the unit marker may appear (so that a second conversion cannot convert twice).
+    const bool hadMarker = bool(XmlUtil::child(status->root(), QStringLiteral("cfgem")));
+    const int elements = FuzzChecks::elementCount(status->root()) + (status->root() && !hadMarker ? 1 : 0);
     const int nans = FuzzChecks::nanCount(status->root());
     for (const QString &to : {QStringLiteral("C"), QStringLiteral("F")}) {
         status->convertTemperatures(to);
