@@ -102,7 +102,8 @@ QString FuzzChecks::signature(const pugi::xml_node &node)
     const auto declare = [&scope](const pugi::xml_node &n, bool push) {
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
             const bool isDefault = qstrcmp(a.name(), "xmlns") == 0;
-            if (!isDefault && std::strncmp(a.name(), "xmlns:", 6) != 0)
+            // "xmlns:" with nothing after it declares no prefix (and not the default either).
+            if (!isDefault && (std::strncmp(a.name(), "xmlns:", 6) != 0 || a.name()[6] == '\0'))
                 continue;
             auto &stack = scope[isDefault ? QString() : QString::fromUtf8(a.name() + 6)];
             if (push)
