@@ -187,7 +187,7 @@ QString DateTimeOffset::toString() const
     const QDate d = wall.date();
     const QTime t = wall.time();
     QString result = QStringLiteral("%1-%2-%3T%4:%5:%6")
-                         .arg(d.year())
+                         .arg(d.year(), 4, 10, QLatin1Char('0'))
                          .arg(twoDigits(d.month()), twoDigits(d.day()), twoDigits(t.hour()),
                               twoDigits(t.minute()), twoDigits(t.second()));
     if (t.msec() > 0) {

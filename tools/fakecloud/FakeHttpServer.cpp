@@ -2,6 +2,20 @@
 
 #include <QHttpServerRequest>
 #include <QTcpSocket>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+namespace {
+// Acknowledge what arrives at once. A client's last small piece of a large POST body otherwise
+// waits (Nagle) for the acknowledgement the kernel delays by some 40 ms. The kernel drops this
+// mode after a while, so it is set again after every read.
+void acknowledgeAtOnce(QTcpSocket *socket)
+{
+    const int on = 1;
+    setsockopt(int(socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+}
+} // namespace
 
 FakeHttpServer::FakeHttpServer(Handler handler, QObject *parent)
     : QAbstractHttpServer(parent), m_handler(std::move(handler))
@@ -10,6 +24,13 @@ FakeHttpServer::FakeHttpServer(Handler handler, QObject *parent)
 
 bool FakeHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    if (!socket->property("acknowledgesAtOnce").toBool()) {
+        socket->setProperty("acknowledgesAtOnce", true);
+        // Answers go out in several writes too: no waiting for acknowledgements on our side either.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        connect(socket, &QIODevice::readyRead, socket, [socket] { acknowledgeAtOnce(socket); });
+    }
+    acknowledgeAtOnce(socket);
     m_handler(request, socket);
     return true;
 }

@@ -615,9 +615,10 @@ OperationId Model::loadSensors()
         return operation;
     }
     pending->remaining = int(toSend.size());
-    for (const auto &[kind, url] : toSend) {
+    for (const auto &entry : toSend) {
+        const Kind &kind = entry.first;
         Ops::send(
-            MySolvaneCall::create(url, GET),
+            MySolvaneCall::create(entry.second, GET),
             [kind, generation, finishOne](const CallPtr &call) {
                 if (isCurrent(generation)) {
                     *kind.initial = false;

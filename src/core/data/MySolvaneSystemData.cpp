@@ -198,7 +198,9 @@ QString formatCents(qint64 cents)
 
 qint64 toCents(double price)
 {
-    if (!std::isfinite(price))
+    // Beyond whole cents a double holds exactly there is no price to step (and llround's
+    // result would be unspecified, so a stepper's +1 could overflow).
+    if (!std::isfinite(price) || std::abs(price) > 9.0e13)
         return 0;
     return qint64(std::llround(price * 100.0));
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -16,20 +18,39 @@ struct StringWriter : pugi::xml_writer {
     void write(const void *data, size_t size) override { out.append(static_cast<const char *>(data), size); }
 };
 
-// Whether a prefix (given as bytes) is declared on this element or an ancestor. Works on the raw
-// names so that checking a whole document costs no allocation per node.
-bool prefixDeclared(const pugi::xml_node &element, std::string_view prefix)
+// Depth-first over every node from `first` and its following siblings, without recursion:
+// answers can nest deeper than the stack. `enter` sees each node, `leave` each element after
+// its children.
+template <typename Enter, typename Leave> void walk(const pugi::xml_node &first, Enter &&enter, Leave &&leave)
 {
-    if (prefix == "xml")
-        return true;
-    for (pugi::xml_node n = element; n && n.type() == pugi::node_element; n = n.parent()) {
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-            const char *name = a.name();
-            if (std::strncmp(name, "xmlns:", 6) == 0 && prefix == std::string_view(name + 6))
-                return true;
+    std::vector<pugi::xml_node> open;
+    pugi::xml_node n = first;
+    while (n) {
+        enter(n);
+        if (n.first_child()) {
+            open.push_back(n);
+            n = n.first_child();
+            continue;
         }
+        if (n.type() == pugi::node_element)
+            leave(n);
+        // Up to the next sibling of this node or of an ancestor below the start.
+        while (!n.next_sibling() && !open.empty()) {
+            n = open.back();
+            open.pop_back();
+            leave(n);
+        }
+        n = n.next_sibling();
     }
-    return false;
+}
+
+// The prefix an attribute declares ("xmlns:p"), or nothing. Views point into the document's
+// names, so checking costs no allocation per node.
+std::optional<std::string_view> declaredPrefix(const pugi::xml_attribute &a)
+{
+    if (std::strncmp(a.name(), "xmlns:", 6) != 0)
+        return std::nullopt;
+    return std::string_view(a.name() + 6);
 }
 
 std::string_view prefixView(const char *qualifiedName)
@@ -38,25 +59,42 @@ std::string_view prefixView(const char *qualifiedName)
     return colon ? std::string_view(qualifiedName, size_t(colon - qualifiedName)) : std::string_view();
 }
 
-bool prefixesBound(const pugi::xml_node &first)
+// Whether every element and attribute prefix has a declaration in scope. The prefixes declared
+// on the open elements are counted as the walk goes, so each name is checked once, whatever
+// the depth (a lookup up the ancestors at every element would take quadratic time).
+bool prefixesBound(const pugi::xml_node &node)
 {
-    for (pugi::xml_node n = first; n; n = n.next_sibling()) {
-        if (n.type() != pugi::node_element)
-            continue;
-        const std::string_view prefix = prefixView(n.name());
-        if (!prefix.empty() && !prefixDeclared(n, prefix))
-            return false;
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-            const std::string_view ap = prefixView(a.name());
-            if (ap.empty() || ap == "xmlns")
-                continue;
-            if (!prefixDeclared(n, ap))
-                return false;
-        }
-        if (n.first_child() && !prefixesBound(n.first_child()))
-            return false;
-    }
-    return true;
+    std::map<std::string_view, int> inScope;
+    bool bound = true;
+    const auto isBound = [&inScope](std::string_view prefix) {
+        if (prefix.empty() || prefix == "xml")
+            return true;
+        const auto it = inScope.find(prefix);
+        return it != inScope.end() && it->second > 0;
+    };
+    walk(
+        node,
+        [&](const pugi::xml_node &n) {
+            if (!bound || n.type() != pugi::node_element)
+                return;
+            for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+                if (const auto declared = declaredPrefix(a))
+                    ++inScope[*declared];
+            }
+            bound = isBound(prefixView(n.name()));
+            for (pugi::xml_attribute a = n.first_attribute(); a && bound; a = a.next_attribute()) {
+                const std::string_view ap = prefixView(a.name());
+                if (ap != "xmlns")
+                    bound = isBound(ap);
+            }
+        },
+        [&](const pugi::xml_node &n) {
+            for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+                if (const auto declared = declaredPrefix(a))
+                    --inScope[*declared];
+            }
+        });
+    return bound;
 }
 
 bool declares(const pugi::xml_node &element, const QString &prefix)
@@ -69,14 +107,20 @@ void collectPrefixes(const pugi::xml_node &node, std::set<QString> &prefixes)
 {
     if (node.type() != pugi::node_element)
         return;
-    prefixes.insert(prefixOf(node.name()));
-    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-        const QString ap = prefixOf(a.name());
-        if (!ap.isEmpty() && ap != QLatin1String("xmlns") && ap != QLatin1String("xml"))
-            prefixes.insert(ap);
-    }
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
-        collectPrefixes(c, prefixes);
+    // Only this subtree: its siblings are no part of it.
+    const auto enter = [&prefixes](const pugi::xml_node &n) {
+        if (n.type() != pugi::node_element)
+            return;
+        prefixes.insert(prefixOf(n.name()));
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            const QString ap = prefixOf(a.name());
+            if (!ap.isEmpty() && ap != QLatin1String("xmlns") && ap != QLatin1String("xml"))
+                prefixes.insert(ap);
+        }
+    };
+    enter(node);
+    if (node.first_child())
+        walk(node.first_child(), enter, [](const pugi::xml_node &) {});
 }
 
 } // namespace
@@ -84,9 +128,8 @@ void collectPrefixes(const pugi::xml_node &node, std::set<QString> &prefixes)
 std::shared_ptr<pugi::xml_document> parse(const std::string &utf8Text)
 {
     auto doc = std::make_shared<pugi::xml_document>();
-    const pugi::xml_parse_result result =
-        doc->load_buffer(utf8Text.data(), utf8Text.size(), pugi::parse_default | pugi::parse_fragment,
-                         pugi::encoding_utf8);
+    const pugi::xml_parse_result result = doc->load_buffer(
+        utf8Text.data(), utf8Text.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
     if (!result)
         return nullptr;
     int elements = 0;

@@ -27,8 +27,12 @@ void MySolvanePopupManager::openPopup(PopUpContainer *popup, QWidget *owner, boo
     m->m_open = true;
     m->m_popup = popup;
     connect(popup, &PopUpContainer::closed, m, &MySolvanePopupManager::closeHandler);
-    // A pop-up that goes with its owner counts as closed.
-    connect(popup, &QObject::destroyed, m, [m] { m->closeHandler(); });
+    // A pop-up that goes with its owner counts as closed. It is only a QObject by now, so it is
+    // let go before the handler looks at it (openPopup left no other pop-up connected here).
+    connect(popup, &QObject::destroyed, m, [m] {
+        m->m_popup.clear();
+        m->closeHandler();
+    });
     m->m_owner = owner;
     owner->installEventFilter(m);
 

@@ -188,7 +188,9 @@ private slots:
             QString(),
             QStringLiteral("<timestamp>2024-3-7T12:00:00Z</timestamp><day id=\"Monday\"><pop>40%</pop>"
                            "<max_temp units=\"c\">20</max_temp></day><day/>")));
-        const Tuple<ForecastDay> &days = data.getForecast()->days();
+        const auto forecast = data.getForecast();
+        QVERIFY(forecast);
+        const Tuple<ForecastDay> &days = forecast->days();
         QCOMPARE(days.length(), 2);
         QCOMPARE(days.getItemAt(0).pop(), 40);
         QCOMPARE(days.getItemAt(0).maximum().units(), QStringLiteral("C"));

@@ -29,14 +29,18 @@ struct Outcome {
 Outcome run(const std::shared_ptr<MySolvaneCall> &call)
 {
     auto outcome = std::make_shared<Outcome>();
+    QList<MySolvaneEventDispatcher::ListenerId> listeners;
     for (const QString &type : {MySolvaneEvent::COMPLETE, MySolvaneEvent::ERROR})
-        call->addEventListener(type, nullptr, [outcome](const MySolvaneEvent &e) {
+        listeners << call->addEventListener(type, nullptr, [outcome](const MySolvaneEvent &e) {
             outcome->events << e.type;
             outcome->carried = e.call;
         });
     MySolvaneSession::instance()->post(call);
     (void)QTest::qWaitFor([outcome] { return !outcome->events.isEmpty(); }, 10000);
     QCoreApplication::processEvents();
+    // The outcome holds the call: the listeners go, or call and outcome would keep each other.
+    for (const auto id : listeners)
+        call->removeEventListener(id);
     return *outcome;
 }
 } // namespace
