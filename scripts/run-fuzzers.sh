@@ -43,18 +43,20 @@ run_one() {
 
 failed=0
 running=0
+total=${#targets[@]}
 pids=()
 for target in "${targets[@]}"; do
   run_one "$target" &
   pids+=($!)
   running=$((running + 1))
   if [ $running -ge "$parallel" ]; then
-    wait -n || failed=1
+    wait -n || failed=$((failed + 1))
     running=$((running - 1))
   fi
 done
 while [ $running -gt 0 ]; do
-  wait -n || failed=1
+  wait -n || failed=$((failed + 1))
   running=$((running - 1))
 done
-exit $failed
+echo "fuzz: $((total - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]
