@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -12,6 +13,8 @@ class NavigatorScreen;
 // screen and a returned object can be checked for identity. Screens use their own QObject classes or
 // dynamic properties ("viewHasChanges"). Null means none.
 using ViewData = std::shared_ptr<QObject>;
+// Carried in QVariant by tests and signals.
+Q_DECLARE_METATYPE(ViewData)
 // Builds a fresh instance of a screen; the navigator gives it its data before it is shown.
 using ScreenFactory = std::function<NavigatorScreen *()>;
 

@@ -332,7 +332,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(ViewData)
 
 QTEST_MAIN(tst_MySolvaneView)
 #include "tst_MySolvaneView.moc"
