@@ -1,5 +1,6 @@
 #include "xml/XmlUtil.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -59,6 +60,19 @@ std::string_view prefixView(const char *qualifiedName)
     return colon ? std::string_view(qualifiedName, size_t(colon - qualifiedName)) : std::string_view();
 }
 
+// An element that names one attribute twice is not well formed (pugixml keeps both, and the
+// first and the last would then disagree on a namespace).
+bool attributesUnique(const pugi::xml_node &element)
+{
+    std::vector<std::string_view> names;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+        names.emplace_back(a.name());
+    if (names.size() < 2)
+        return true;
+    std::sort(names.begin(), names.end());
+    return std::adjacent_find(names.begin(), names.end()) == names.end();
+}
+
 // Whether every element and attribute prefix has a declaration in scope. The prefixes declared
 // on the open elements are counted as the walk goes, so each name is checked once, whatever
 // the depth (a lookup up the ancestors at every element would take quadratic time).
@@ -81,7 +95,7 @@ bool prefixesBound(const pugi::xml_node &node)
                 if (const auto declared = declaredPrefix(a))
                     ++inScope[*declared];
             }
-            bound = isBound(prefixView(n.name()));
+            bound = attributesUnique(n) && isBound(prefixView(n.name()));
             for (pugi::xml_attribute a = n.first_attribute(); a && bound; a = a.next_attribute()) {
                 const std::string_view ap = prefixView(a.name());
                 if (ap != "xmlns")
@@ -97,13 +111,25 @@ bool prefixesBound(const pugi::xml_node &node)
     return bound;
 }
 
-bool declares(const pugi::xml_node &element, const QString &prefix)
+// Declaration attribute name of a prefix ("" is the default namespace). Raw bytes throughout, so
+// that names and values that are not valid UTF-8 are copied exactly as they stand.
+std::string declarationName(const std::string &prefix)
 {
-    const std::string attr = prefix.isEmpty() ? std::string("xmlns") : "xmlns:" + prefix.toStdString();
-    return bool(element.attribute(attr.c_str()));
+    return prefix.empty() ? std::string("xmlns") : "xmlns:" + prefix;
 }
 
-void collectPrefixes(const pugi::xml_node &node, std::set<QString> &prefixes)
+// The nearest declaration of the prefix at this element or an ancestor, or an empty attribute.
+pugi::xml_attribute declarationOf(const pugi::xml_node &element, const std::string &prefix)
+{
+    const std::string name = declarationName(prefix);
+    for (pugi::xml_node n = element; n && n.type() == pugi::node_element; n = n.parent()) {
+        if (pugi::xml_attribute a = n.attribute(name.c_str()))
+            return a;
+    }
+    return {};
+}
+
+void collectPrefixes(const pugi::xml_node &node, std::set<std::string> &prefixes)
 {
     if (node.type() != pugi::node_element)
         return;
@@ -111,11 +137,11 @@ void collectPrefixes(const pugi::xml_node &node, std::set<QString> &prefixes)
     const auto enter = [&prefixes](const pugi::xml_node &n) {
         if (n.type() != pugi::node_element)
             return;
-        prefixes.insert(prefixOf(n.name()));
+        prefixes.insert(std::string(prefixView(n.name())));
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-            const QString ap = prefixOf(a.name());
-            if (!ap.isEmpty() && ap != QLatin1String("xmlns") && ap != QLatin1String("xml"))
-                prefixes.insert(ap);
+            const std::string_view ap = prefixView(a.name());
+            if (!ap.empty() && ap != "xmlns" && ap != "xml")
+                prefixes.insert(std::string(ap));
         }
     };
     enter(node);
@@ -346,16 +372,16 @@ QString subtreeToString(const pugi::xml_node &node)
         return toString(node);
     pugi::xml_document copy;
     pugi::xml_node root = copy.append_copy(node);
-    std::set<QString> used;
+    std::set<std::string> used;
     collectPrefixes(root, used);
-    for (const QString &prefix : used) {
-        if (prefix == QLatin1String("xml") || declares(root, prefix))
+    for (const std::string &prefix : used) {
+        if (prefix == "xml" || root.attribute(declarationName(prefix).c_str()))
             continue;
-        const QString ns = lookupNamespace(node, prefix);
-        if (ns.isNull() || (prefix.isEmpty() && ns.isEmpty()))
+        const pugi::xml_attribute declaration = declarationOf(node, prefix);
+        // An undeclared default prefix means no namespace: nothing to carry.
+        if (!declaration || (prefix.empty() && !*declaration.value()))
             continue;
-        const std::string attr = prefix.isEmpty() ? std::string("xmlns") : "xmlns:" + prefix.toStdString();
-        root.append_attribute(attr.c_str()).set_value(ns.toStdString().c_str());
+        root.append_attribute(declaration.name()).set_value(declaration.value());
     }
     return toString(root);
 }
