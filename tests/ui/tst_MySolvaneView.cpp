@@ -16,6 +16,9 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+// Before the first use as test data (release builds instantiate the type id there).
+Q_DECLARE_METATYPE(ViewData)
+
 namespace {
 
 // A screen with help and a label of content; counts the outcomes of its synchronisations.
@@ -331,8 +334,6 @@ private slots:
         QCOMPARE(screen->completes, 1);
     }
 };
-
-Q_DECLARE_METATYPE(ViewData)
 
 QTEST_MAIN(tst_MySolvaneView)
 #include "tst_MySolvaneView.moc"
