@@ -105,6 +105,12 @@ QString FuzzChecks::signature(const pugi::xml_node &node)
             // "xmlns:" with nothing after it declares no prefix (and not the default either).
             if (!isDefault && (std::strncmp(a.name(), "xmlns:", 6) != 0 || a.name()[6] == '\0'))
                 continue;
+            // Of a declaration repeated on one element, the first counts (as lookups find it).
+            bool repeated = false;
+            for (pugi::xml_attribute b = n.first_attribute(); b != a && !repeated; b = b.next_attribute())
+                repeated = qstrcmp(a.name(), b.name()) == 0;
+            if (repeated)
+                continue;
             auto &stack = scope[isDefault ? QString() : QString::fromUtf8(a.name() + 6)];
             if (push)
                 stack.push_back(QString::fromUtf8(a.value()));

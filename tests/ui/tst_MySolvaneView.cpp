@@ -332,6 +332,5 @@ private slots:
     }
 };
 
-
 QTEST_MAIN(tst_MySolvaneView)
 #include "tst_MySolvaneView.moc"

@@ -26,8 +26,6 @@ bool FakeHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
 {
     if (!socket->property("acknowledgesAtOnce").toBool()) {
         socket->setProperty("acknowledgesAtOnce", true);
-        // Answers go out in several writes too: no waiting for acknowledgements on our side either.
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QIODevice::readyRead, socket, [socket] { acknowledgeAtOnce(socket); });
     }
     acknowledgeAtOnce(socket);
