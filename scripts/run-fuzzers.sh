@@ -1,6 +1,7 @@
 #!/bin/bash
 # Runs every fuzz target of a fuzz build for some seconds over its seed corpus (fuzz/corpus/<target>,
-# left unchanged: new inputs go to a scratch folder), a few targets at a time. Fails when a target
+# left unchanged: new inputs go to a scratch folder), a few targets at a time, from a fixed seed
+# (MYSOLVANE_FUZZ_SEED, default 1) so that a run can be repeated. Fails when a target
 # finds a crash, a leak, a sanitizer report or a broken check; the input is kept in the artifacts folder.
 #   scripts/run-fuzzers.sh <fuzz build dir> <seconds> [parallel targets] [target...]
 set -euo pipefail
@@ -28,7 +29,7 @@ run_one() {
   fi
   mkdir -p "$scratch/$target"
   local status=0
-  "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 "${dict[@]}" \
+  "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 -seed="${MYSOLVANE_FUZZ_SEED:-1}" -print_final_stats=1 "${dict[@]}" \
     -artifact_prefix="$artifacts/$target-" "$scratch/$target" "fuzz/corpus/$target" \
     >"$scratch/$target.log" 2>&1 || status=$?
   local runs
