@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class MySolvaneCall;
@@ -225,6 +226,7 @@ private:
     static void loadSystemStatus(const QString &url, OperationId operation);
     static void loadSystemEnergy(const QString &url);
     static void loadSystemUtilityEvents(const QString &url);
+    static void loadInitialRecord(const QString &url, const std::function<void(const QString &)> &install);
     static void loadIduStatus(bool isInitialRequest, OperationId operation = 0);
     static void loadOduStatus(bool isInitialRequest, OperationId operation = 0);
     static void loadUnitStatus(bool idu, bool isInitialRequest, OperationId operation);

@@ -304,32 +304,28 @@ void Model::loadSystemStatus(const QString &url, OperationId operation)
 
 void Model::loadSystemEnergy(const QString &url)
 {
-    const quint64 generation = Ops::generation();
-    Ops::send(
-        MySolvaneCall::create(url, GET),
-        [generation](const CallPtr &call) {
-            if (!isCurrent(generation))
-                return;
-            systemEnergyData =
-                std::make_shared<MySolvaneEnergyData>(call->data() ? call->data()->rawResult() : QString());
-            checkDataInit();
-        },
-        [generation](const CallPtr &call) {
-            if (isCurrent(generation))
-                loadFailed(call);
-        });
+    loadInitialRecord(
+        url, [](const QString &text) { systemEnergyData = std::make_shared<MySolvaneEnergyData>(text); });
 }
 
 void Model::loadSystemUtilityEvents(const QString &url)
 {
+    loadInitialRecord(url, [](const QString &text) {
+        systemUtilityEventsData = std::make_shared<MySolvaneUtilityEventsData>(text);
+    });
+}
+
+// A document of the initial data set: installed from the answer's text, then the initial-data
+// check; a failure is the load's error. Answers of a superseded load are dropped.
+void Model::loadInitialRecord(const QString &url, const std::function<void(const QString &)> &install)
+{
     const quint64 generation = Ops::generation();
     Ops::send(
         MySolvaneCall::create(url, GET),
-        [generation](const CallPtr &call) {
+        [generation, install](const CallPtr &call) {
             if (!isCurrent(generation))
                 return;
-            systemUtilityEventsData = std::make_shared<MySolvaneUtilityEventsData>(
-                call->data() ? call->data()->rawResult() : QString());
+            install(call->data() ? call->data()->rawResult() : QString());
             checkDataInit();
         },
         [generation](const CallPtr &call) {
