@@ -4,7 +4,7 @@
 set -eu
 PACKAGES="cmake g++ clang-format qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev
 qtkeychain-qt6-dev libsecret-1-0 libpugixml-dev libbenchmark-dev libxkbcommon-dev libgl-dev fonts-dejavu-core
-gnome-keyring dbus-daemon dbus-bin tzdata"
+gnome-keyring dbus-daemon dbus-bin tzdata faketime"
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES="clang libclang-rt-14-dev"
 fi

@@ -50,7 +50,7 @@ private slots:
     {
         QFETCH(QString, buildBrand);
         Seams::setBuildBrand(buildBrand);
-        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QDateTime now(QDate(2024, 5, 6), QTime(14, 7), QTimeZone::utc());
         FakeClock clock(now);
         Model::locationData = std::make_shared<MySolvaneData>(QStringLiteral("<location/>"));
         ModelEvents events;

@@ -426,7 +426,7 @@ private slots:
 
     void isDataExpired()
     {
-        const QDateTime t0 = QDateTime::currentDateTimeUtc();
+        const QDateTime t0(QDate(2024, 5, 6), QTime(14, 7), QTimeZone::utc());
         FakeClock clock(t0);
         QVERIFY(!Model::isDataExpired());
         Model::lastSync = t0;

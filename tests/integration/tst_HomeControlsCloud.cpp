@@ -74,6 +74,7 @@ struct Posted {
 class tst_HomeControlsCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
+    std::unique_ptr<FakeClock> m_clock;
     std::unique_ptr<MySolvane> m_app;
 
     HomeView *home() const { return qobject_cast<HomeView *>(m_app->navigator()->activeView()); }
@@ -110,7 +111,10 @@ private slots:
     {
         TestSupport::resetModel();
         ViewNavigator::setTransitionsEnabled(false);
+        // Hold ends depend on the wall control's hour: pin both clocks at the status's moment.
+        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
         m_cloud = new FakeCloud(this);
+        m_clock->drive(*m_cloud);
         QVERIFY(m_cloud->start());
         Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
         Seams::setAnalyticsCollectorUrl(m_cloud->analyticsCollectorUrl());
@@ -129,6 +133,7 @@ private slots:
         m_app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete m_cloud;
+        m_clock.reset();
         TestSupport::resetModel();
     }
 

@@ -100,8 +100,9 @@ private slots:
     {
         TestSupport::resetModel();
         ViewNavigator::setTransitionsEnabled(false);
-        m_clock = std::make_unique<FakeClock>(QDateTime::currentDateTime());
+        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
         m_cloud = new FakeCloud(this);
+        m_clock->drive(*m_cloud);
         QVERIFY(m_cloud->start());
         Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
         Model::init();

@@ -1,15 +1,30 @@
 #include "FakeClock.h"
 
+#include "FakeCloud.h"
 #include "Seams.h"
 
-FakeClock::FakeClock(const QDateTime &now) : m_now(now)
+namespace {
+FakeClock *s_current = nullptr;
+}
+
+FakeClock::FakeClock(const QDateTime &now) : m_now(now), m_previous(s_current)
 {
-    Seams::setClock([this] { return m_now; });
+    install();
 }
 
 FakeClock::~FakeClock()
 {
-    Seams::setClock(nullptr);
+    s_current = m_previous;
+    if (m_previous)
+        m_previous->install();
+    else
+        Seams::setClock(nullptr);
+}
+
+void FakeClock::install()
+{
+    s_current = this;
+    Seams::setClock([this] { return m_now; });
 }
 
 void FakeClock::set(const QDateTime &now)
@@ -20,4 +35,14 @@ void FakeClock::set(const QDateTime &now)
 void FakeClock::advance(qint64 ms)
 {
     m_now = m_now.addMSecs(ms);
+}
+
+void FakeClock::drive(FakeCloud &cloud) const
+{
+    cloud.setClock([this] { return m_now.toSecsSinceEpoch(); });
+}
+
+QDateTime FakeClock::statusMoment()
+{
+    return QDateTime(QDate(2017, 3, 25), QTime(5, 41), QTimeZone::utc());
 }

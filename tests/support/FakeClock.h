@@ -2,15 +2,29 @@
 
 #include <QDateTime>
 
-// Fixes the device clock (and optionally moves it) for one test; puts the real clock back when destroyed.
+class FakeCloud;
+
+// Fixes the device clock (and optionally moves it) for one test. Clocks nest: when one is destroyed
+// the clock made before it (or the real clock) is in force again.
 class FakeClock {
 public:
     explicit FakeClock(const QDateTime &now);
     ~FakeClock();
+    FakeClock(const FakeClock &) = delete;
+    FakeClock &operator=(const FakeClock &) = delete;
     void set(const QDateTime &now);
     void advance(qint64 ms);
     QDateTime now() const { return m_now; }
+    // The fake cloud reads this clock too (its Date headers and its signature age check).
+    void drive(FakeCloud &cloud) const;
+
+    // The moment of the demo and fake-cloud status documents: Saturday 2017-03-25, 01:41 at
+    // the wall control (-04:00).
+    static QDateTime statusMoment();
 
 private:
+    void install();
+
     QDateTime m_now;
+    FakeClock *m_previous = nullptr;
 };

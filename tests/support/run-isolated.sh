@@ -4,7 +4,19 @@
 # MYSOLVANE_NO_KEYRING=1 leaves the keyring out (the path without an encrypted store).
 set -eu
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/mysolvane-test.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT INT TERM
+# The keyring daemon detaches from the bus session and now and then outlives it; it would then
+# hold open every inherited descriptor (under faketime, the pipe that faketime waits on). Stop
+# whatever still runs with this test's folders when the test ends.
+cleanup() {
+  for environ in $(grep -lszx "XDG_RUNTIME_DIR=$tmp/run" /proc/[0-9]*/environ); do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" = "$$" ] || kill "$pid" 2>/dev/null || true
+  done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" \
        XDG_CACHE_HOME="$tmp/cache" XDG_RUNTIME_DIR="$tmp/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"

@@ -87,6 +87,7 @@ void runVacation()
 class tst_HomeHolds : public QObject {
     Q_OBJECT
     std::unique_ptr<HomeDriver> m_driver;
+    std::unique_ptr<FakeClock> m_clock;
     HomeView *home() const { return m_driver->home(); }
 
     void open()
@@ -122,11 +123,13 @@ private slots:
     void init()
     {
         TestSupport::resetModel();
+        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
         Model::initDemoData();
     }
     void cleanup()
     {
         m_driver.reset();
+        m_clock.reset();
         TestSupport::resetModel();
     }
 
