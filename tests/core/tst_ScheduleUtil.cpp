@@ -98,6 +98,50 @@ private slots:
         }
     }
 
+    // The next start is today's wall time on the device: a start inside the spring-forward gap
+    // moves forward by the gap, as the device's clock does, and never becomes the present moment.
+    void nextStartOnClockChangeDays_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("time"); // the lookup, at the device's offset; also the clock
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QDateTime>("instant");
+        QTest::newRow("New York") << QByteArray("America/New_York") << "2017-03-12T01:00:00-05:00"
+                                  << "03:30" << QDateTime(QDate(2017, 3, 12), QTime(7, 30), Qt::UTC);
+        QTest::newRow("St John's") << QByteArray("America/St_Johns") << "2017-03-12T01:00:00-03:30"
+                                   << "03:30" << QDateTime(QDate(2017, 3, 12), QTime(6, 0), Qt::UTC);
+        QTest::newRow("Chatham") << QByteArray("Pacific/Chatham") << "2017-09-24T02:40:00+12:45"
+                                 << "04:00" << QDateTime(QDate(2017, 9, 23), QTime(14, 15), Qt::UTC);
+    }
+    void nextStartOnClockChangeDays()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, time);
+        QFETCH(QString, start);
+        QFETCH(QDateTime, instant);
+        const QTimeZone deviceZone(zone);
+        Seams::setDeviceTimeZone([deviceZone] { return deviceZone; });
+        // Sunday: 02:30 lies in the gaps of New York and St John's, 03:00 in Chatham's.
+        auto period = [](int id, const char *at) {
+            return QStringLiteral("<period id=\"%1\"><time>%2</time><activity>sleep</activity>"
+                                  "<enabled>on</enabled></period>")
+                .arg(id)
+                .arg(QLatin1String(at));
+        };
+        Model::setSystemData(std::make_shared<MySolvaneSystemData>(
+            QStringLiteral("<system><config><zones><zone id=\"1\"><program><day id=\"Sunday\">") +
+            period(1, "00:15") + period(2, "02:30") + period(3, "03:00") + period(4, "12:00") +
+            QStringLiteral("</day></program></zone></zones></config></system>")));
+        const std::optional<DateTimeOffset> at = DateTimeOffset::parse(time);
+        QVERIFY(at);
+        FakeClock clock(at->toLocal());
+
+        const std::optional<DateTimeOffset> end = ScheduleUtil::getCurrentSchedulePeriodEndTime(*at, 1);
+        QVERIFY(end);
+        QCOMPARE(end->toLocal(), instant);
+        QCOMPARE(end->toOriginal().time().toString(QStringLiteral("HH:mm")), start);
+    }
+
     void zoneWithoutProgramAndSelectedZone()
     {
         const DateTimeOffset at = *DateTimeOffset::parse(QStringLiteral("2017-03-26T07:59:00-04:00"));

@@ -118,8 +118,7 @@ std::optional<DateTimeOffset> ScheduleUtil::getCurrentSchedulePeriodEndTime(cons
     if (!next || !next->validTime)
         return std::nullopt;
     // Dated today even when the period belongs to tomorrow: callers read only its clock time.
-    const QTimeZone zoneOfDevice = Seams::deviceTimeZone();
-    const QDate today = Seams::now().toTimeZone(zoneOfDevice).date();
-    const QDateTime start(today, QTime(next->start / 60, next->start % 60), zoneOfDevice);
-    return DateTimeOffset::fromDateTime(start);
+    // A start inside the device's spring-forward gap moves past it, as the device's clock does.
+    const QDate today = Seams::now().toTimeZone(Seams::deviceTimeZone()).date();
+    return DateTimeOffset::fromDateTime(DateTimeOffset::deviceWallTime(today, qint64(next->start) * 60000));
 }
