@@ -166,14 +166,14 @@ DateTimeOffset DateTimeOffset::fromDateTime(const QDateTime &date, std::optional
 
 bool DateTimeOffset::hasNumericOffset(const QString &text)
 {
-    static const QRegularExpression iso(QStringLiteral(
-        "^[+-]?\\d{4}"
+    static const QRegularExpression iso(QRegularExpression::anchoredPattern(QStringLiteral(
+        "[+-]?\\d{4}"
         "(?:-?(?:(?:0[1-9]|1[0-2])(?:-?(?:0[1-9]|[12]\\d|3[01]))?"
         "|W(?:[0-4]\\d|5[0-2])(?:-?[1-7])?"
         "|(?:00[1-9]|0[1-9]\\d|[12]\\d\\d|3(?:[0-5]\\d|6[0-6]))))?"
         // A designator belongs to a time: after a bare date a "-15" would be a day.
         "[T\\s](?:(?:[01]\\d|2[0-3])(?::?[0-5]\\d)?|24:?00)(?:[.,]\\d+)?(?::?[0-5]\\d(?:[.,]\\d+)?)?"
-        "[+-](?:[01]\\d|2[0-3]):?(?:[0-5]\\d)?$"));
+        "[+-](?:[01]\\d|2[0-3]):?(?:[0-5]\\d)?")));
     return iso.match(text).hasMatch();
 }
 

@@ -218,6 +218,7 @@ private slots:
         QTest::newRow("one-digit month") << "2013-1-1T17:00:00-05:00" << false;
         QTest::newRow("hours out of range") << "2017-03-25T01:41:00-24:00" << false;
         QTest::newRow("empty") << "" << false;
+        QTest::newRow("final line feed") << "2017-03-25T01:41:00-04:00\n" << false;
     }
     void numericOffsetDesignator()
     {

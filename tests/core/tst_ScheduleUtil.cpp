@@ -170,6 +170,7 @@ private slots:
         QTest::newRow("one hour digit") << "7:30" << -1;
         QTest::newRow("minutes 60") << "12:60" << -1;
         QTest::newRow("trailing text") << "12:30pm" << -1;
+        QTest::newRow("final line feed") << "08:00\n" << -1;
     }
     void minutesOfDay()
     {

@@ -900,8 +900,9 @@ QString MySolvaneSystemData::sanitizeActivity(const QString &text)
 
 QString MySolvaneSystemData::sanitizeHoldTime(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
-    return pattern.match(text).hasMatch() && text.size() == 5 ? text : lit("");
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("([01][0-9]|2[0-3]):[0-5][0-9]")));
+    return pattern.match(text).hasMatch() ? text : lit("");
 }
 
 QString MySolvaneSystemData::sanitizeFanMode(const QString &text)

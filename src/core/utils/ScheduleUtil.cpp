@@ -33,7 +33,8 @@ std::vector<ScheduleUtil::Period> periodsOf(const XmlElementView &program, int d
 
 std::optional<int> ScheduleUtil::minutesOfDay(const QString &time)
 {
-    static const QRegularExpression re(QStringLiteral("^([01][0-9]|2[0-3]):([0-5][0-9])$"));
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("([01][0-9]|2[0-3]):([0-5][0-9])")));
     const QRegularExpressionMatch match = re.match(time);
     if (!match.hasMatch())
         return std::nullopt;
