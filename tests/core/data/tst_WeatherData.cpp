@@ -267,9 +267,25 @@ private slots:
         QVERIFY(WeatherUtil::isDay(std::nullopt, night));
         const MySolvaneWeatherData data(Fixtures::demo(QStringLiteral("weather.xml")));
         QVERIFY(WeatherUtil::isDay(data.getStatus(), std::nullopt));
-        const MySolvaneWeatherData noSunset(
-            weather(QStringLiteral("<sunrise>2017-03-25T06:00:00-04:00</sunrise>")));
-        QVERIFY(WeatherUtil::isDay(noSunset.getStatus(), night));
+    }
+
+    // An absent sunrise or sunset compares as 1: later than sunrise, never before sunset.
+    void sunriseOrSunsetMissing_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("day");
+        QTest::newRow("no sunset") << "<sunrise>2017-03-25T06:00:00-04:00</sunrise>" << false;
+        QTest::newRow("unreadable sunset")
+            << "<sunrise>2017-03-25T06:00:00-04:00</sunrise><sunset>dusk</sunset>" << false;
+        QTest::newRow("neither") << "<status_id>14</status_id>" << false;
+    }
+    void sunriseOrSunsetMissing()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, day);
+        const MySolvaneWeatherData data(weather(status));
+        QCOMPARE(WeatherUtil::isDay(data.getStatus(), DateTimeOffset::parse("2017-03-25T12:00:00-04:00")),
+                 day);
     }
 
     void dayAtTheWallControl()
