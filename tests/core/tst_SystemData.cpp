@@ -787,6 +787,35 @@ private slots:
         QVERIFY(!MySolvaneSystemData::GAS_UNIT_PRICE_MATRIX.contains("litre"));
     }
 
+    // Cents come from the decimal text, halves away from zero, not from the nearest double (0.285
+    // is stored as 0.28499999999999998), so equal texts always step alike.
+    void priceCentsFromDecimalText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("stepped"); // written after one cent up
+        QTest::newRow("0.285") << "0.285" << qint64(29) << "0.3";
+        QTest::newRow("0.145") << "0.145" << qint64(15) << "0.16";
+        QTest::newRow("0.115") << "0.115" << qint64(12) << "0.13";
+        QTest::newRow("1.005") << "1.005" << qint64(101) << "1.02";
+        QTest::newRow("negative half") << "-0.285" << qint64(-29) << "-0.28";
+        QTest::newRow("exponent") << "2.85e-1" << qint64(29) << "0.3";
+    }
+    void priceCentsFromDecimalText()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, cents);
+        QFETCH(QString, stepped);
+        Record r = withConfig(QStringLiteral("<erate>%1</erate><grate>%1</grate>").arg(text));
+        QCOMPARE(r->erateCents(), cents);
+        QCOMPARE(r->grateCents(), cents);
+        // Not stepped: the stored text stays.
+        r->setErateCents(cents);
+        QCOMPARE(configChild(r, QStringLiteral("erate")), text);
+        r->setGrateCents(r->grateCents() + 1);
+        QCOMPARE(configChild(r, QStringLiteral("grate")), stepped);
+    }
+
     void utilityEventSettings()
     {
         Record r = withConfig(QStringLiteral("<utilityEvent><enabled>ON</enabled><priceLimit>12c</priceLimit>"
