@@ -3,8 +3,10 @@
 #include "data/MySolvaneData.h"
 #include "errors/MySolvaneErrorData.h"
 #include "net/MySolvaneCall.h"
+#include "net/MySolvaneDealerLocator.h"
 #include "net/MySolvaneSession.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QtTest>
@@ -25,6 +27,19 @@ template <size_t N> QByteArray bytes(const char (&text)[N])
 {
     return QByteArray(text, qsizetype(N - 1));
 }
+
+// Qt's access manager, noting the idle timeout of every request it sends.
+class TimeoutRecorder : public QNetworkAccessManager {
+public:
+    QList<int> timeouts;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *body) override
+    {
+        timeouts << request.transferTimeout();
+        return QNetworkAccessManager::createRequest(op, request, body);
+    }
+};
 
 struct Outcome {
     QStringList events;
@@ -251,6 +266,21 @@ private slots:
         QCOMPARE(outcome.events, QStringList{MySolvaneEvent::ERROR});
         QCOMPARE(call->error()->code(), 1000 + int(QNetworkReply::OperationCanceledError));
         QCOMPARE(call->HTTPStatus(), status);
+    }
+
+    // Every other test shortens it; the application's own is a minute, for calls and the dealer search.
+    void idleTimeoutDefaultsToAMinute()
+    {
+        QNetworkAccessManager *previous = Seams::networkAccessManager();
+        TimeoutRecorder recorder;
+        Seams::setNetworkAccessManager(&recorder);
+        m_server->setResponse(answer(200, ""));
+        run(newCall());
+        MySolvaneDealerLocator::setDealerLocatorUrl(m_server->baseUrl() + QStringLiteral("/dealers"));
+        MySolvaneDealerLocator locator;
+        locator.search(QStringLiteral("12345"), 10, MySolvaneDealerLocator::COUNTRY_US);
+        Seams::setNetworkAccessManager(previous);
+        QCOMPARE(recorder.timeouts, (QList<int>{60000, 60000}));
     }
 
     void refusedConnection()
