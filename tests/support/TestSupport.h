@@ -7,3 +7,4 @@
 #include "ModelEvents.h"
 #include "ModelReset.h"
 #include "Screenshots.h"
+#include "SystemDocument.h"
