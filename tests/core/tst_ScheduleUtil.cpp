@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 // Zone 1 of the fixture: Sunday 06:00 wake, 08:00 away, 17:00 home, 22:00 sleep; Monday 05:00
 // away (off), 07:00 "Home"; Tuesday only a disabled period; Wednesday none; Thursday one period
 // with an unreadable time; Friday 18:00 away; Saturday 22:00 sleep and 09:00 manual, in that
@@ -177,6 +179,47 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, minutes);
         QCOMPARE(ScheduleUtil::minutesOfDay(text).value_or(-1), minutes);
+    }
+
+    // Signed minutes of the day as the clock shows them, wrapped into the day.
+    void timeTexts_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("military");
+        QTest::addColumn<QString>("formatted");
+        QTest::addColumn<QString>("shortForm");
+        QTest::newRow("midnight") << 0 << u"00:00"_s << u"12:00am"_s << u"12:00a"_s;
+        QTest::newRow("morning") << 6 * 60 << u"06:00"_s << u"6:00am"_s << u"6:00a"_s;
+        QTest::newRow("quarter past") << 8 * 60 + 15 << u"08:15"_s << u"8:15am"_s << u"8:15a"_s;
+        QTest::newRow("off the quarter hour") << 8 * 60 + 10 << u"08:10"_s << u"8:10am"_s << u"8:10a"_s;
+        QTest::newRow("noon") << 12 * 60 << u"12:00"_s << u"12:00pm"_s << u"12:00p"_s;
+        QTest::newRow("after noon") << 12 * 60 + 15 << u"12:15"_s << u"12:15pm"_s << u"12:15p"_s;
+        QTest::newRow("evening") << 17 * 60 << u"17:00"_s << u"5:00pm"_s << u"5:00p"_s;
+        QTest::newRow("last quarter") << 23 * 60 + 45 << u"23:45"_s << u"11:45pm"_s << u"11:45p"_s;
+        QTest::newRow("end of the day") << 24 * 60 << u"00:00"_s << u"12:00am"_s << u"12:00a"_s;
+        QTest::newRow("before the day") << -15 << u"23:45"_s << u"11:45pm"_s << u"11:45p"_s;
+    }
+    void timeTexts()
+    {
+        QFETCH(int, minutes);
+        QFETCH(QString, military);
+        QFETCH(QString, formatted);
+        QFETCH(QString, shortForm);
+        QCOMPARE(ScheduleUtil::militaryTime(minutes), military);
+        QCOMPARE(ScheduleUtil::formattedTime(minutes), formatted);
+        QCOMPARE(ScheduleUtil::shortTime(minutes), shortForm);
+    }
+
+    // The schedule's own forms agree with the model's date-time forms at every quarter hour.
+    void timeTextsMatchTheModelForms()
+    {
+        FakeClock clock(FakeClock::statusMoment());
+        const QDate day(2017, 3, 25); // no change of offset in any test zone
+        for (int minutes = 0; minutes < ScheduleUtil::MINUTES_PER_DAY; minutes += 15) {
+            const QDateTime at(day, QTime(minutes / 60, minutes % 60), Seams::deviceTimeZone());
+            QCOMPARE(ScheduleUtil::formattedTime(minutes), Model::getFormattedTime(at));
+            QCOMPARE(ScheduleUtil::militaryTime(minutes), Model::getMilitaryTime(at));
+        }
     }
 };
 

@@ -41,6 +41,40 @@ std::optional<int> ScheduleUtil::minutesOfDay(const QString &time)
     return match.captured(1).toInt() * 60 + match.captured(2).toInt();
 }
 
+int ScheduleUtil::wrappedMinutes(int minutes)
+{
+    return ((minutes % MINUTES_PER_DAY) + MINUTES_PER_DAY) % MINUTES_PER_DAY;
+}
+
+static QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+static QString twelveHourTime(int minutes)
+{
+    const int hour = ScheduleUtil::wrappedMinutes(minutes) / 60;
+    return QString::number(hour % 12 == 0 ? 12 : hour % 12) + u':' +
+           twoDigits(ScheduleUtil::wrappedMinutes(minutes) % 60);
+}
+
+QString ScheduleUtil::militaryTime(int minutes)
+{
+    const int wrapped = wrappedMinutes(minutes);
+    return twoDigits(wrapped / 60) + u':' + twoDigits(wrapped % 60);
+}
+
+QString ScheduleUtil::formattedTime(int minutes)
+{
+    return twelveHourTime(minutes) +
+           (wrappedMinutes(minutes) < 12 * 60 ? QStringLiteral("am") : QStringLiteral("pm"));
+}
+
+QString ScheduleUtil::shortTime(int minutes)
+{
+    return twelveHourTime(minutes) + (wrappedMinutes(minutes) < 12 * 60 ? u'a' : u'p');
+}
+
 std::vector<ScheduleUtil::Period> ScheduleUtil::periodsOfDay(const XmlElementView &program,
                                                              const QString &day)
 {
