@@ -298,6 +298,19 @@ private slots:
         QVERIFY(!ZoneStatusRows::build(Model::systemData().get(), nullptr));
         QVERIFY(!content(QStringLiteral("zoneStatus.err.noZones")).isEmpty());
     }
+
+    // Texts the status screens show beside the rows, and their help pages.
+    void screenTextsAndHelpPages()
+    {
+        for (const char *key :
+             {"statusTitle", "equipmentStatus.title", "equipmentStatus.loading", "accessoryStatus.title",
+              "zoneStatus.title", "zoneStatus.header.zone", "zoneStatus.header.heatTo",
+              "zoneStatus.header.actual", "zoneStatus.header.coolTo", "zoneStatus.err.noZones"})
+            QVERIFY2(!Texts::content(QString::fromLatin1(key)).isEmpty(), key);
+        for (const char *page : {"EQUIPMENTSTATUS-EQS-1-0", "EQUIPMENTSTATUS-EQS-8-0",
+                                 "EQUIPMENTSTATUS-EQS-4-0", "EQUIPMENTSTATUS-EQS-7-0"})
+            QVERIFY2(Texts::help(QString::fromLatin1(page)).startsWith(QLatin1Char('{')), page);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_StatusRows)
