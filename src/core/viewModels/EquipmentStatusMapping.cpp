@@ -472,18 +472,18 @@ EquipmentStatusMapping::content(const MySolvaneSystemData *system, const MySolva
     const bool humidifierRunning =
         status->humidifierState() == MySolvaneSystemStatusData::HUMIDIFIER_STATUS_ON;
 
-    Content content;
-    content.function = Texts::content(QStringLiteral("equipmentStatus.function.format"),
+    Content shown;
+    shown.function = Texts::content(QStringLiteral("equipmentStatus.function.format"),
                                       {getCurrentModeLabel(mode, humidifierRunning, oduType, oduStatus)});
-    content.operatingStatus = status->operatingStatusMessage();
+    shown.operatingStatus = status->operatingStatusMessage();
     if (idu && odu) {
-        content.equipment = equipmentRows(idu->iduType().toLower(), idu->opStat().toLower(), oduType,
+        shown.equipment = equipmentRows(idu->iduType().toLower(), idu->opStat().toLower(), oduType,
                                           oduStatus, odu->opMode().toLower(), idu->iduCfm());
     } else {
-        content.showsLoadingNotice = true;
+        shown.showsLoadingNotice = true;
     }
-    content.accessories = accessoryRows(*system, *status);
-    return content;
+    shown.accessories = accessoryRows(*system, *status);
+    return shown;
 }
 
 std::optional<EquipmentStatusMapping::Content> EquipmentStatusMapping::currentContent()

@@ -158,22 +158,24 @@ private slots:
         // Kinds first, then names; equal names keep the document order.
         QTest::newRow("kinds, then names")
             << true
-            << "<wirelessSensors>" + wireless(4) + wireless(7) +
-                   "</wirelessSensors><remoteSensors>"
-                   "<remoteSensor zone=\"1\"/></remoteSensors><smartSensors><smartSensor zone=\"1\"/>"
-                   "</smartSensors><wallControl/>"
+            << QStringLiteral("<wirelessSensors>") + wireless(4) + wireless(7) +
+                   QStringLiteral(
+                       "</wirelessSensors><remoteSensors><remoteSensor zone=\"1\"/></remoteSensors>"
+                       "<smartSensors><smartSensor zone=\"1\"/></smartSensors><wallControl/>")
             << config(configured(4, QStringLiteral("bath"), QStringLiteral("1")) +
                       configured(7, QStringLiteral("Attic"), QStringLiteral("1")))
             << "# Kitchen | W {wall} | S {smart} | R {remote} | X Attic | X bath";
         QTest::newRow("zones in configuration order, monitor only last")
             << true
-            << "<smartSensors><smartSensor zone=\"3\"/><smartSensor zone=\"1\"/><smartSensor zone=\"5\"/>"
-               "</smartSensors><wirelessSensors>" +
-                   wireless(2) + "</wirelessSensors>"
+            << QStringLiteral("<smartSensors><smartSensor zone=\"3\"/><smartSensor zone=\"1\"/>"
+                              "<smartSensor zone=\"5\"/></smartSensors><wirelessSensors>") +
+                   wireless(2) + QStringLiteral("</wirelessSensors>")
             << config(QString()) << "# Kitchen | S {smart} | # Den | S {smart} | # {monitor} | X {w2}";
         // A status without a configuration record: no names, no assignments, no favourites.
         QTest::newRow("no configuration record")
-            << true << "<wallControl/><wirelessSensors>" + wireless(2) + wireless(7) + "</wirelessSensors>"
+            << true
+            << QStringLiteral("<wallControl/><wirelessSensors>") + wireless(2) + wireless(7) +
+                   QStringLiteral("</wirelessSensors>")
             << QString() << "# Kitchen | W {wall} | # {monitor} | X {w2} | X {w7}";
         QTest::newRow("no status record") << true << QString() << mixedConfig << "# {noData}";
         QTest::newRow("no sensors") << false << QStringLiteral("") << config(QString()) << "";
@@ -270,24 +272,23 @@ private slots:
         QCOMPARE(group.color(), Grid::COLOR_NORMAL);
         QCOMPARE(wall.color(), Grid::COLOR_NORMAL);
 
-        // name, temperature, humidity, occupancy (blank label only), auxiliary, battery
+        // name|temperature|humidity|occupancy (blank label only)|auxiliary|battery
         const auto cells = [](const Grid::Row &row) {
             return QStringList{row.text(Column::Name),      row.text(Column::Temperature),
                                row.text(Column::Humidity),  row.text(Column::Occupancy),
-                               row.text(Column::Auxiliary), row.text(Column::Battery)};
+                               row.text(Column::Auxiliary), row.text(Column::Battery)}
+                .join(QLatin1Char('|'));
         };
-        QCOMPARE(cells(group), (QStringList{group.name, "", "", "", "", ""}));
-        QCOMPARE(cells(wall), (QStringList{wall.name, "21.5", blank, "", "", ""}));
-        QCOMPARE(cells(smart), (QStringList{smart.name, blank, "", "", "", ""}));
-        QCOMPARE(cells(alertLow), (QStringList{"A", "19", "41.5", "",
-                                               content(QStringLiteral("sensors.status.auxiliary.alert")),
-                                               content(QStringLiteral("sensors.status.battery.low"))}));
+        const QString alert = content(QStringLiteral("sensors.status.auxiliary.alert"));
+        const QString normalText = content(QStringLiteral("sensors.status.auxiliary.normal"));
+        const QString lowText = content(QStringLiteral("sensors.status.battery.low"));
+        QCOMPARE(cells(group), group.name + QStringLiteral("|||||"));
+        QCOMPARE(cells(wall), QStringLiteral("%1|21.5|%2|||").arg(wall.name, blank));
+        QCOMPARE(cells(smart), QStringLiteral("%1|%2||||").arg(smart.name, blank));
+        QCOMPARE(cells(alertLow), QStringLiteral("A|19|41.5||%1|%2").arg(alert, lowText));
         // No battery element: the blank text.
-        QCOMPARE(cells(normal),
-                 (QStringList{"B", "20", "40", blank,
-                              content(QStringLiteral("sensors.status.auxiliary.normal")), blank}));
-        QCOMPARE(cells(low), (QStringList{"C", blank, blank, "", blank,
-                                          content(QStringLiteral("sensors.status.battery.low"))}));
+        QCOMPARE(cells(normal), QStringLiteral("B|20|40|%1|%2|%1").arg(blank, normalText));
+        QCOMPARE(cells(low), QStringLiteral("C|%1|%1||%1|%2").arg(blank, lowText));
         QCOMPARE(external.text(Column::Auxiliary), blank);
         QCOMPARE(external.text(Column::Battery), content(QStringLiteral("sensors.status.battery.external")));
         QCOMPARE(ok.text(Column::Battery), content(QStringLiteral("sensors.status.battery.ok")));
