@@ -11,6 +11,11 @@ bool isPresent(const std::optional<EquipmentModelData> &record)
 {
     return record && record->present;
 }
+
+QString art(const QString &kind, bool enabled)
+{
+    return QStringLiteral("equipment_") + kind + (enabled ? QString() : QStringLiteral("_disabled"));
+}
 } // namespace
 
 QStringList ServiceInformation::menuLabels()
@@ -60,37 +65,38 @@ std::pair<QString, bool> ServiceInformation::outdoorKind(const QString &oduType,
 ServiceInformation::Buttons ServiceInformation::modelSerialButtons()
 {
     const auto system = Model::systemData();
+    auto button = [](const QString &label, bool enabled, const QString &kind, const Equipment &equipment) {
+        return Button{label, enabled, art(kind, enabled), equipment};
+    };
     Buttons b;
-    b.wallControl = {Texts::content(QStringLiteral("modelSerialWallControl")),
-                     true,
-                     {system ? system->getWallControlModelData() : EquipmentModelData{true, {}, {}, {}}}};
+    b.wallControl =
+        button(Texts::content(QStringLiteral("modelSerialWallControl")), true, QStringLiteral("wallControl"),
+               {system ? system->getWallControlModelData() : EquipmentModelData{true, {}, {}, {}}});
 
     // The indoor step first: it tells whether the outdoor unit is part of a packaged unit.
     const IndoorKind indoor = indoorKind(system ? system->iduType() : QString());
-    b.indoor = {
-        indoor.label, indoor.enabled, {system ? std::optional(system->getIduModelData()) : std::nullopt}};
+    b.indoor = button(indoor.label, indoor.enabled, QStringLiteral("indoor"),
+                      {system ? std::optional(system->getIduModelData()) : std::nullopt});
     const auto [outdoorLabel, outdoorEnabled] =
         outdoorKind(system ? system->oduType() : QString(), indoor.smallPackaged);
-    b.outdoor = {
-        outdoorLabel, outdoorEnabled, {system ? std::optional(system->getOduModelData()) : std::nullopt}};
+    b.outdoor = button(outdoorLabel, outdoorEnabled, QStringLiteral("outdoor"),
+                       {system ? std::optional(system->getOduModelData()) : std::nullopt});
 
     const Equipment boards = {system ? system->getZoneBoardModelData(1) : std::nullopt,
                               system ? system->getZoneBoardModelData(2) : std::nullopt};
     const bool anyBoard = isPresent(boards.at(0)) || isPresent(boards.at(1));
-    b.zoneBoards = {anyBoard ? Texts::content(QStringLiteral("modelSerialZoneBoard"))
-                             : Texts::content(QStringLiteral("modelSerialNoZoneBoard")),
-                    anyBoard, boards};
+    b.zoneBoards = button(anyBoard ? Texts::content(QStringLiteral("modelSerialZoneBoard"))
+                                   : Texts::content(QStringLiteral("modelSerialNoZoneBoard")),
+                          anyBoard, QStringLiteral("zoneBoard"), boards);
 
     const std::optional<EquipmentModelData> sam = system ? system->getSamModelData() : std::nullopt;
-    b.sam = {isPresent(sam) ? Texts::content(QStringLiteral("modelSerialSam"))
-                            : Texts::content(QStringLiteral("modelSerialNoSam")),
-             isPresent(sam),
-             {sam}};
+    b.sam = button(isPresent(sam) ? Texts::content(QStringLiteral("modelSerialSam"))
+                                  : Texts::content(QStringLiteral("modelSerialNoSam")),
+                   isPresent(sam), QStringLiteral("sam"), {sam});
     const std::optional<EquipmentModelData> nim = system ? system->getNimModelData() : std::nullopt;
-    b.nim = {isPresent(nim) ? Texts::content(QStringLiteral("modelSerialNim"))
-                            : Texts::content(QStringLiteral("modelSerialNoNim")),
-             isPresent(nim),
-             {nim}};
+    b.nim = button(isPresent(nim) ? Texts::content(QStringLiteral("modelSerialNim"))
+                                  : Texts::content(QStringLiteral("modelSerialNoNim")),
+                   isPresent(nim), QStringLiteral("nim"), {nim});
     return b;
 }
 

@@ -22,6 +22,8 @@ public:
     struct Button {
         QString label;
         bool enabled = false;
+        // The button's icon art: "equipment_<kind>", with "_disabled" while it is disabled.
+        QString art;
         // What its detail screen lists: one record, or the two zone boards.
         Equipment equipment;
     };

@@ -5,6 +5,10 @@
 #include "data/Model.h"
 #include "skins/ArtLibrary.h"
 #include "viewModels/AboutInformation.h"
+#include "viewModels/ServiceInformation.h"
+
+#include <QGridLayout>
+#include <QLabel>
 
 #include <QSvgRenderer>
 #include <QtTest>
@@ -67,6 +71,44 @@ private slots:
         // Nothing drawn outside the box.
         QCOMPARE(inkCover(shot.copy(0, 0, host.width(), 9), background), 0.0);
         Screenshots::save(&host, QStringLiteral("AboutLogo_") + brand);
+    }
+
+    // The model-and-serial buttons' icons: every kind in both states, in the menu icons' size.
+    void equipmentIcons()
+    {
+        const ServiceInformation::Buttons b = ServiceInformation::modelSerialButtons();
+        QWidget sheet;
+        sheet.setObjectName(QStringLiteral("equipmentSheet"));
+        sheet.setAutoFillBackground(true);
+        const QColor background(0x11, 0x16, 0x1C);
+        QPalette palette = sheet.palette();
+        palette.setColor(QPalette::Window, background);
+        sheet.setPalette(palette);
+        auto *grid = new QGridLayout(&sheet);
+        int column = 0;
+        for (const ServiceInformation::Button *button :
+             {&b.wallControl, &b.indoor, &b.outdoor, &b.zoneBoards, &b.sam, &b.nim}) {
+            QString kind = button->art;
+            kind.remove(QStringLiteral("_disabled"));
+            for (int row = 0; row < 2; ++row) {
+                const QString art = row == 0 ? kind : kind + QStringLiteral("_disabled");
+                QVERIFY2(ArtLibrary::contains(art), qPrintable(art));
+                QCOMPARE(ArtLibrary::drawing(art)->defaultSize(), QSize(48, 48));
+                auto *image = new VectorImage(art, &sheet);
+                image->setFixedSize(48, 48);
+                grid->addWidget(image, row, column);
+            }
+            ++column;
+        }
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        const QImage shot = sheet.grab().toImage();
+        for (int i = 0; i < grid->count(); ++i) {
+            const QRect r = grid->itemAt(i)->widget()->geometry();
+            const double cover = inkCover(shot.copy(r.adjusted(8, 8, -8, -8)), QColor(0x1B, 0x23, 0x2D));
+            QVERIFY2(cover > 0.05, qPrintable(QString::number(cover)));
+        }
+        Screenshots::save(&sheet, QStringLiteral("ModelSerialIcons"));
     }
 };
 
