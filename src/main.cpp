@@ -1,3 +1,4 @@
+#include "BuildSettings.h"
 #include "MySolvane.h"
 #include "MySolvaneScreens.h"
 #include "Seams.h"
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MySolvane"));
     QApplication::setOrganizationName(QStringLiteral("mySolvane"));
+    QApplication::setApplicationVersion(QString::fromLatin1(BuildSettings::applicationVersion));
 
     // Launch parameters: --apiURL <address>, --location <id>, --system <id>.
     QCommandLineParser parser;

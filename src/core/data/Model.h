@@ -36,7 +36,9 @@ public:
     static MySolvaneEventDispatcher *staticEventDispatcher();
 
     // ---- Constants ----
-    inline static const QString VERSION = QStringLiteral("2.30.0");
+    // The application's version; the build checks it against the project's version.
+    static constexpr const char *VERSION_TEXT = "2.30.0";
+    inline static const QString VERSION = QString::fromLatin1(VERSION_TEXT);
     inline static const QString BRAND_HALVERN = QStringLiteral("halvern");
     inline static const QString BRAND_TOLMEK = QStringLiteral("tolmek");
     inline static const QString BRAND_PEMRA = QStringLiteral("urvo");

@@ -101,5 +101,5 @@ QString ActivitiesOverview::activityCaption(const QString &activity)
 
 QString ActivitiesOverview::title()
 {
-    return Texts::content(QStringLiteral("profilesTitle2"));
+    return Texts::content(QStringLiteral("profilesItem1"));
 }
