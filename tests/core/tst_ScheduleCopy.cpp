@@ -154,7 +154,7 @@ private slots:
     void titles()
     {
         QCOMPARE(ScheduleCopy::copyDayTitle(2, 1), u"Zone 2, Monday\nCopy this day to:"_s);
-        QCOMPARE(ScheduleCopy::copyZoneTitle(2), u"Zone 2 schedule\nCopy it to these zones:"_s);
+        QCOMPARE(ScheduleCopy::copyZoneTitle(2), u"Zone 2 schedule\nCopy to these zones:"_s);
         Model::setSystemData(nullptr);
         QVERIFY(ScheduleCopy::copyDayTitle(2, 1).contains(u"Monday"_s)); // no record, no name
     }
