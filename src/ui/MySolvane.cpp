@@ -201,8 +201,7 @@ void MySolvane::refreshErrorHandler(const MySolvaneEvent &event)
     ScreenFactory login = screenFactory(LOGIN_VIEW);
     if (!login)
         login = screenFactory(FIRST_SCREEN);
-    nav->popToFirstView();
-    nav->replaceView(login, nullptr, ViewNavigator::Transition::SlideRight);
+    nav->leaveAlone(login, nullptr, ViewNavigator::Transition::SlideRight);
 }
 
 void MySolvane::refreshData()

@@ -3,6 +3,7 @@
 #include "MySolvane.h"
 #include "MySolvaneAndroid.h"
 #include "NavigatorScreen.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
 #include "analytics/AnalyticsTracker.h"
@@ -35,7 +36,7 @@ QString configPath()
 
 template <typename T> T *top(MySolvane *app)
 {
-    return qobject_cast<T *>(app->navigator()->activeView());
+    return qobject_cast<T *>(ScreenFrame::topOf(app->navigator()));
 }
 
 void click(QWidget *widget)
@@ -141,7 +142,7 @@ private slots:
         MySolvaneAndroid phone;
         QCOMPARE(phone.authoringDensity(), 160);
         QCOMPARE(phone.windowTitle(), QStringLiteral("MySolvane"));
-        QVERIFY(qobject_cast<standin::LoginViewScrolling *>(phone.navigator()->activeView()));
+        QVERIFY(qobject_cast<standin::LoginViewScrolling *>(ScreenFrame::topOf(phone.navigator())));
     }
 
     void brandBackgroundArt_data()

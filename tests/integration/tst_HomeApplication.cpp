@@ -1,6 +1,7 @@
 #include "FakeCloud.h"
 #include "FakeCloudScenario.h"
 #include "MySolvane.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
 #include "data/Model.h"
@@ -25,7 +26,7 @@ const QString POST = QStringLiteral("POST");
 
 template <typename T> T *top(MySolvane *app)
 {
-    return qobject_cast<T *>(app->navigator()->activeView());
+    return qobject_cast<T *>(ScreenFrame::topOf(app->navigator()));
 }
 } // namespace
 
@@ -95,8 +96,7 @@ private slots:
         QCOMPARE(m_app->navigator()->length(), 1);
         QCOMPARE(home->currentState(), HomeView::STATE_DEFAULT);
         QCOMPARE(m_cloud->lastRequest(POST, QStringLiteral("/users/authenticated")).authError, QString());
-        QTRY_VERIFY(!screenViews().isEmpty());
-        QCOMPARE(screenViews().constLast(), QStringLiteral("Home"));
+        QTRY_COMPARE(screenViews().value(screenViews().size() - 1), QStringLiteral("Home"));
         Screenshots::save(m_app.get(), QStringLiteral("HomeView_signedIn"));
     }
 

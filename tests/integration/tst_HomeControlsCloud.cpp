@@ -1,6 +1,7 @@
 #include "FakeCloud.h"
 #include "FakeCloudScenario.h"
 #include "MySolvane.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "StatusCache.h"
 #include "ViewNavigator.h"
@@ -77,7 +78,7 @@ class tst_HomeControlsCloud : public QObject {
     std::unique_ptr<FakeClock> m_clock;
     std::unique_ptr<MySolvane> m_app;
 
-    HomeView *home() const { return qobject_cast<HomeView *>(m_app->navigator()->activeView()); }
+    HomeView *home() const { return qobject_cast<HomeView *>(ScreenFrame::topOf(m_app->navigator())); }
 
     Posted lastPost() const
     {

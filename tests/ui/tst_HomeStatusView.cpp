@@ -1,4 +1,5 @@
 #include "MySolvane.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "StatusCache.h"
 #include "ViewNavigator.h"
@@ -67,7 +68,7 @@ class tst_HomeStatusView : public QObject {
     QWidget *m_window = nullptr;
     ViewNavigator *m_navigator = nullptr;
 
-    HomeView *home() const { return qobject_cast<HomeView *>(m_navigator->activeView()); }
+    HomeView *home() const { return qobject_cast<HomeView *>(ScreenFrame::topOf(m_navigator)); }
 
     // The window as the application shows it: the brand's background behind the navigator.
     HomeView *open()

@@ -1,4 +1,5 @@
 #include "MySolvane.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "UiSeams.h"
 #include "ViewNavigator.h"
@@ -32,7 +33,7 @@ class tst_LoginScreens : public QObject {
         m_app->show();
         if (!QTest::qWaitForWindowExposed(m_app.get()))
             return nullptr;
-        return qobject_cast<T *>(m_app->navigator()->activeView());
+        return qobject_cast<T *>(ScreenFrame::topOf(m_app->navigator()));
     }
 
     static QMap<QString, QString> storedItems()
@@ -69,7 +70,7 @@ private slots:
         Model::saveLocalItem(Model::LOCAL_STORAGE_USERNAME, QStringLiteral("pat"));
         const auto before = storedItems();
         QTest::mouseClick(login->demoButton(), Qt::LeftButton);
-        auto *home = qobject_cast<HomeView *>(m_app->navigator()->activeView());
+        auto *home = qobject_cast<HomeView *>(ScreenFrame::topOf(m_app->navigator()));
         QVERIFY(home);
         QCOMPARE(m_app->navigator()->length(), 1);
         QVERIFY(Model::demoMode());
@@ -92,7 +93,7 @@ private slots:
         QCOMPARE(opened.first().toString(), MySolvaneSession::forgotPasswordUrl());
         QVERIFY(opened.first().path().endsWith(QLatin1String("/Account/ForgotPassword")));
         QCOMPARE(login->currentState(), LoginViewBase::STATE_DEFAULT);
-        QCOMPARE(m_app->navigator()->activeView(), static_cast<NavigatorScreen *>(login));
+        QCOMPARE(ScreenFrame::topOf(m_app->navigator()), static_cast<NavigatorScreen *>(login));
     }
 
     void untickingForgetsAtOnce()

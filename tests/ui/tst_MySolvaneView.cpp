@@ -1,4 +1,5 @@
 #include "NavigatorScreen.h"
+#include "ScreenFrame.h"
 #include "ViewNavigator.h"
 #include "components/ArtButton.h"
 #include "components/InfoContainer.h"
@@ -67,7 +68,7 @@ struct Frame {
         navigator->setGeometry(window.rect());
         window.show();
     }
-    MySolvaneView *top() const { return qobject_cast<MySolvaneView *>(navigator->activeView()); }
+    MySolvaneView *top() const { return qobject_cast<MySolvaneView *>(ScreenFrame::topOf(navigator)); }
 };
 
 // A click as the window system delivers it, so the tap mechanism sees it.

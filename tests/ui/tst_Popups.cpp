@@ -1,4 +1,5 @@
 #include "NavigatorScreen.h"
+#include "ScreenFrame.h"
 #include "ViewNavigator.h"
 #include "components/AlertPopupContainer.h"
 #include "components/ArtButton.h"
@@ -58,7 +59,7 @@ struct Frame {
         navigator->setFirstView(ViewNavigator::factory<SampleScreen>());
         window.show();
     }
-    SampleScreen *screen() const { return static_cast<SampleScreen *>(navigator->activeView()); }
+    SampleScreen *screen() const { return static_cast<SampleScreen *>(ScreenFrame::topOf(navigator)); }
 };
 
 QPoint centreIn(const QWidget *child, const QWidget *area)

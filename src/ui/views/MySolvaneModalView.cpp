@@ -49,9 +49,7 @@ void MySolvaneModalView::initRestorePoint()
 
 void MySolvaneModalView::markRestorePointHeld()
 {
-    if (!navigator())
-        return;
-    const ViewStack::Entry entry = navigator()->stack().top();
+    const ViewStack::Entry entry = stackEntry();
     if (!entry)
         return;
     for (const auto &weak : g_editEntries) {

@@ -84,7 +84,11 @@ MySolvaneView::MySolvaneView(QWidget *parent) : NavigatorScreen(parent)
     column->addWidget(m_topBar);
     column->addWidget(m_contentContainer, 1);
 
-    connect(m_backButton, &QPushButton::clicked, this, [this] { backClickHandler(); });
+    // A screen that a change of the stack has left takes no more taps.
+    connect(m_backButton, &QPushButton::clicked, this, [this] {
+        if (isActiveScreen())
+            backClickHandler();
+    });
     connect(m_infoButton, &QAbstractButton::clicked, this, [this] { toggleCurrentState(STATE_INFO); });
     connect(Model::staticEventDispatcher(), &MySolvaneEventDispatcher::propertyChange, this,
             [this](const QString &name) {
@@ -112,12 +116,8 @@ void MySolvaneView::addStates(const QStringList &states)
 
 void MySolvaneView::popToViewIndex(int n)
 {
-    ViewNavigator *nav = navigator();
-    if (!nav)
-        return;
-    const int pops = nav->length() - n;
-    for (int i = 0; i < pops; ++i)
-        nav->popView();
+    if (navigator() && n < navigator()->length())
+        navigator()->popTo(n);
 }
 
 ViewData MySolvaneView::createReturnObject()
@@ -138,7 +138,10 @@ void MySolvaneView::createChildren()
         if (element)
             m_contentContainer->layout()->addWidget(element);
     }
-    connect(m_doneButton, &QPushButton::clicked, this, [this] { doneClickHandler(); });
+    connect(m_doneButton, &QPushButton::clicked, this, [this] {
+        if (isActiveScreen())
+            doneClickHandler();
+    });
 }
 
 void MySolvaneView::creationComplete()

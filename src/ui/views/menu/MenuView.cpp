@@ -228,6 +228,5 @@ void MenuView::logout()
     const ScreenFactory factory = MySolvane::screenFactory(MySolvane::FIRST_SCREEN);
     if (!nav || !factory)
         return;
-    nav->popToFirstView(ViewNavigator::Transition::None);
-    nav->replaceView(factory, LoginViewBase::preventAutoLogonData(), ViewNavigator::Transition::SlideRight);
+    nav->leaveAlone(factory, LoginViewBase::preventAutoLogonData(), ViewNavigator::Transition::SlideRight);
 }
