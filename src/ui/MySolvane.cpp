@@ -153,8 +153,10 @@ void MySolvane::deactivateHandler()
 {
     // Screens hand their unsaved edits to the model first.
     emit deactivated();
-    // An open edit screen holds a restore point: its edits wait for its Save or Cancel.
-    if (Model::systemHasChanges && !MySolvaneModalView::isEditOpen(navigator()))
+    // Signed out, nothing is posted; an open edit screen holds a restore point: its edits wait for
+    // its Save or Cancel.
+    const bool signedOut = !Model::demoMode() && MySolvaneSession::instance()->oauthTokenSecret().isEmpty();
+    if (Model::systemHasChanges && !signedOut && !MySolvaneModalView::isEditOpen(navigator()))
         Model::syncData();
 }
 
@@ -197,11 +199,19 @@ void MySolvane::refreshErrorHandler(const MySolvaneEvent &event)
 {
     Q_UNUSED(event);
     stopRefreshListening();
-    ViewNavigator *nav = navigator();
     ScreenFactory login = screenFactory(LOGIN_VIEW);
     if (!login)
         login = screenFactory(FIRST_SCREEN);
-    nav->leaveAlone(login, nullptr, ViewNavigator::Transition::SlideRight);
+    returnToSignIn(navigator(), login, nullptr);
+}
+
+void MySolvane::returnToSignIn(ViewNavigator *navigator, const ScreenFactory &signIn, ViewData data)
+{
+    // The screens go first, so that none of them takes the outcomes of the ended session's
+    // operations for its own.
+    if (navigator && signIn)
+        navigator->leaveAlone(signIn, std::move(data), ViewNavigator::Transition::SlideRight);
+    Model::endSession();
 }
 
 void MySolvane::refreshData()

@@ -36,6 +36,11 @@ public:
     static ScreenFactory screenFactory(const QString &name);
     // The application made last, while it lives.
     static MySolvane *instance();
+    // After a sign-out or a failed session check (the token secret is already gone): the sign-in
+    // screen is left alone on the stack, sliding right, then the model ends the session
+    // (Model::endSession: nothing of it is sent any more, its waiting operations end unsent and
+    // the change flags are cleared).
+    static void returnToSignIn(ViewNavigator *navigator, const ScreenFactory &signIn, ViewData data);
 
     explicit MySolvane(QWidget *parent = nullptr);
     ~MySolvane() override;

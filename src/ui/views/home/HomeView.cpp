@@ -597,8 +597,9 @@ void HomeView::syncData()
 
 void HomeView::syncHandler(const MySolvaneEvent &event)
 {
-    // Off the stack already (the menu key does not wait): the edits stay marked in the model.
-    if (m_destroyed)
+    // Off the stack already (the menu key does not wait, a sign-out or a failed session check
+    // replaced the screens): the outcome is no longer this screen's.
+    if (m_destroyed || !isActiveScreen())
         return;
     if (event.type == MySolvaneEvent::COMPLETE) {
         update();

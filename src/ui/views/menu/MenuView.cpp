@@ -224,9 +224,6 @@ void MenuView::logout()
         Model::saveLocalItem(Model::LOCAL_STORAGE_PASSWORD, QString(""));
         Model::saveLocalItem(Model::LOCAL_STORAGE_REMEMBER, QStringLiteral("false"));
     }
-    ViewNavigator *nav = navigator();
-    const ScreenFactory factory = MySolvane::screenFactory(MySolvane::FIRST_SCREEN);
-    if (!nav || !factory)
-        return;
-    nav->leaveAlone(factory, LoginViewBase::preventAutoLogonData(), ViewNavigator::Transition::SlideRight);
+    MySolvane::returnToSignIn(navigator(), MySolvane::screenFactory(MySolvane::FIRST_SCREEN),
+                              LoginViewBase::preventAutoLogonData());
 }
