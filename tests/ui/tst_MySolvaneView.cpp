@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(screen->completes, 1);
         QCOMPARE(screen->errors, 0);
         QCOMPARE(screen->currentState(), QStringLiteral("default"));
-        QVERIFY(!screen->isSyncPending());
+        QVERIFY(!screen->isWaiting());
         // A later outcome of another operation runs nothing.
         Model::syncData();
         QCOMPARE(screen->completes, 1);

@@ -75,11 +75,8 @@ void MySolvaneModalView::syncData()
     syncSystemData();
 }
 
-bool MySolvaneModalView::backKeyPressed()
+bool MySolvaneModalView::backKeyPressedHandler()
 {
-    // While the save is in flight the screen waits for its answer.
-    if (isSyncPending())
-        return true;
     applyRestorePoint();
     return false;
 }
