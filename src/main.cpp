@@ -1,5 +1,4 @@
 #include "MySolvane.h"
-#include "MySolvaneScreens.h"
 #include "Seams.h"
 
 #include <QApplication>
@@ -28,8 +27,6 @@ int main(int argc, char *argv[])
             parameters.insert(option->names().constFirst(), parser.value(*option));
     }
     Seams::setLaunchParameters(parameters);
-
-    MySolvaneScreens::registerAll();
 
     MySolvane window;
     window.show();

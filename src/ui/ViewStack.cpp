@@ -4,7 +4,7 @@ ViewData ViewStack::defaultReturn(const Entry &entry)
 {
     if (entry && entry->data)
         return entry->data;
-    return std::make_shared<QObject>();
+    return std::make_shared<EmptyViewData>();
 }
 
 ViewStack::Entry ViewStack::makeEntry(ScreenFactory factory, ViewData data)

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "IViewData.h"
+
 #include <QList>
 #include <QMetaType>
-#include <QObject>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class NavigatorScreen;
 
-// What screens hand each other: a shared object, so the very data object comes back to a rebuilt
-// screen and a returned object can be checked for identity. Screens use their own QObject classes or
-// dynamic properties ("viewHasChanges"). Null means none.
-using ViewData = std::shared_ptr<QObject>;
+// What screens hand each other: a shared object of a data class (IViewData.h), so the very data
+// object comes back to a rebuilt screen and a returned object can be checked for identity. Null means
+// none.
+using ViewData = std::shared_ptr<IViewData>;
 // Carried in QVariant by tests and signals.
 Q_DECLARE_METATYPE(ViewData)
 // Builds a fresh instance of a screen; the navigator gives it its data before it is shown.

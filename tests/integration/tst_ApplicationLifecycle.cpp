@@ -2,6 +2,7 @@
 #include "FakeCloudScenario.h"
 #include "MySolvane.h"
 #include "MySolvaneAndroid.h"
+#include "MySolvaneScreens.h"
 #include "NavigatorScreen.h"
 #include "ScreenFrame.h"
 #include "Seams.h"
@@ -93,9 +94,10 @@ private slots:
     void initTestCase()
     {
         ViewNavigator::setTransitionsEnabled(false);
-        MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN,
-                                    ViewNavigator::factory<standin::LoginViewScrolling>());
-        MySolvane::setScreenFactory(MySolvane::LOGIN_VIEW, ViewNavigator::factory<standin::LoginView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN,
+                                     ViewNavigator::factory<standin::LoginViewScrolling>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::LOGIN_VIEW,
+                                     ViewNavigator::factory<standin::LoginView>());
     }
     void init()
     {

@@ -1,6 +1,7 @@
 #include "FakeCloud.h"
 #include "FakeCloudScenario.h"
 #include "MySolvane.h"
+#include "MySolvaneScreens.h"
 #include "ScreenFrame.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
@@ -64,8 +65,9 @@ class tst_HomeApplication : public QObject {
 private slots:
     void initTestCase()
     {
-        MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN, ViewNavigator::factory<LoginViewScrolling>());
-        MySolvane::setScreenFactory(MySolvane::LOGIN_VIEW, ViewNavigator::factory<LoginView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN,
+                                     ViewNavigator::factory<LoginViewScrolling>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::LOGIN_VIEW, ViewNavigator::factory<LoginView>());
     }
     void init()
     {

@@ -1,6 +1,7 @@
 #include "FakeCloud.h"
 #include "FakeCloudScenario.h"
 #include "MySolvane.h"
+#include "MySolvaneScreens.h"
 #include "ScreenFrame.h"
 #include "Seams.h"
 #include "StatusCache.h"
@@ -104,9 +105,10 @@ private slots:
     void initTestCase()
     {
         ViewNavigator::setTransitionsEnabled(false);
-        MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN,
-                                    ViewNavigator::factory<standin::LoginViewScrolling>());
-        MySolvane::setScreenFactory(MySolvane::LOGIN_VIEW, ViewNavigator::factory<standin::LoginView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN,
+                                     ViewNavigator::factory<standin::LoginViewScrolling>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::LOGIN_VIEW,
+                                     ViewNavigator::factory<standin::LoginView>());
     }
     void init()
     {

@@ -1,6 +1,7 @@
 #include "FakeCloud.h"
 #include "FakeCloudScenario.h"
 #include "MySolvane.h"
+#include "MySolvaneScreens.h"
 #include "ScreenFrame.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
@@ -94,9 +95,10 @@ class tst_HomeViewCloud : public QObject {
 private slots:
     void initTestCase()
     {
-        MySolvane::setScreenFactory(HomeView::MENU_VIEW, ViewNavigator::factory<standin::DetailView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::MENU_VIEW,
+                                     ViewNavigator::factory<standin::DetailView>());
     }
-    void cleanupTestCase() { MySolvane::setScreenFactory(HomeView::MENU_VIEW, {}); }
+    void cleanupTestCase() { MySolvaneScreens::setFactory(MySolvaneScreens::MENU_VIEW, {}); }
     void init()
     {
         TestSupport::resetModel();

@@ -92,7 +92,6 @@ private slots:
         TestSupport::resetModel();
         Model::clearLocalItems();
         ViewNavigator::setTransitionsEnabled(false);
-        MySolvaneScreens::registerAll();
         m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
         m_cloud = new FakeCloud(this);
         m_clock->drive(*m_cloud);

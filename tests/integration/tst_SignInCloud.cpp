@@ -12,6 +12,7 @@
 #include "text/Texts.h"
 #include "views/home/HomeView.h"
 #include "views/login/LoginView.h"
+#include "views/login/LoginViewData.h"
 #include "views/login/LoginViewScrolling.h"
 
 #include "TestSupport.h"
@@ -158,7 +159,7 @@ private slots:
         quit();
 
         // Back from sign-out or new service addresses: filled in, but nothing is sent.
-        login = start(true, LoginViewBase::preventAutoLogonData());
+        login = start(true, std::make_shared<LoginViewData>(true));
         QVERIFY(login->rememberCheckBox()->isChecked());
         QCOMPARE(login->passwordInput()->text(), PASSWORD);
         QTest::qWait(200);

@@ -92,7 +92,6 @@ private slots:
         ViewNavigator::setTransitionsEnabled(false);
         // Nothing may leave the machine: a request would fail at once.
         Seams::setLaunchParameters({{QStringLiteral("apiURL"), QStringLiteral("http://127.0.0.1:9")}});
-        MySolvaneScreens::registerAll();
         m_app = std::make_unique<MySolvane>();
         m_app->resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
         m_app->show();

@@ -1,4 +1,5 @@
 #include "MySolvane.h"
+#include "MySolvaneScreens.h"
 #include "ScreenFrame.h"
 #include "Seams.h"
 #include "StatusCache.h"
@@ -103,13 +104,15 @@ class tst_HomeStatusView : public QObject {
 private slots:
     void initTestCase()
     {
-        MySolvane::setScreenFactory(HomeView::FAN_VIEW, ViewNavigator::factory<standin::DetailView>());
-        MySolvane::setScreenFactory(HomeView::WEATHER_VIEW, ViewNavigator::factory<standin::DetailView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::FAN_VIEW,
+                                     ViewNavigator::factory<standin::DetailView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::WEATHER_VIEW,
+                                     ViewNavigator::factory<standin::DetailView>());
     }
     void cleanupTestCase()
     {
-        MySolvane::setScreenFactory(HomeView::FAN_VIEW, {});
-        MySolvane::setScreenFactory(HomeView::WEATHER_VIEW, {});
+        MySolvaneScreens::setFactory(MySolvaneScreens::FAN_VIEW, {});
+        MySolvaneScreens::setFactory(MySolvaneScreens::WEATHER_VIEW, {});
     }
     void init()
     {

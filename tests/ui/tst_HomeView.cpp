@@ -1,4 +1,5 @@
 #include "MySolvane.h"
+#include "MySolvaneScreens.h"
 #include "ScreenFrame.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
@@ -69,9 +70,10 @@ class tst_HomeView : public QObject {
 private slots:
     void initTestCase()
     {
-        MySolvane::setScreenFactory(HomeView::MENU_VIEW, ViewNavigator::factory<standin::DetailView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::MENU_VIEW,
+                                     ViewNavigator::factory<standin::DetailView>());
     }
-    void cleanupTestCase() { MySolvane::setScreenFactory(HomeView::MENU_VIEW, {}); }
+    void cleanupTestCase() { MySolvaneScreens::setFactory(MySolvaneScreens::MENU_VIEW, {}); }
     void init()
     {
         TestSupport::resetModel();

@@ -8,6 +8,7 @@
 #include "net/MySolvaneSession.h"
 #include "views/home/HomeView.h"
 #include "views/login/LoginView.h"
+#include "views/login/LoginViewData.h"
 #include "views/login/LoginViewScrolling.h"
 
 #include "TestSupport.h"
@@ -29,7 +30,8 @@ class tst_LoginScreens : public QObject {
     {
         m_app.reset();
         m_app = std::make_unique<MySolvane>();
-        m_app->navigator()->setFirstView(ViewNavigator::factory<T>(), data);
+        // In place of the application's own first screen, which is then never built.
+        m_app->navigator()->leaveAlone(ViewNavigator::factory<T>(), data, ViewNavigator::Transition::None);
         m_app->show();
         if (!QTest::qWaitForWindowExposed(m_app.get()))
             return nullptr;
@@ -102,7 +104,7 @@ private slots:
         Model::saveLocalItem(Model::LOCAL_STORAGE_USERNAME, QStringLiteral("pat"));
         Model::saveLocalItem(Model::LOCAL_STORAGE_PASSWORD, QStringLiteral("secret"));
         Model::saveLocalItem(Model::LOCAL_STORAGE_REMEMBER, QStringLiteral("true"));
-        LoginView *login = open<LoginView>(LoginViewBase::preventAutoLogonData());
+        LoginView *login = open<LoginView>(std::make_shared<LoginViewData>(true));
         QVERIFY(login);
         QVERIFY(login->rememberCheckBox()->isChecked());
         QTest::mouseClick(login->rememberCheckBox(), Qt::LeftButton);

@@ -73,11 +73,22 @@ void fill(ViewNavigator &navigator, const QStringList &names, const QHash<QStrin
     RecordingScreen::started.clear();
 }
 
+// A data object that says only its name.
+class NamedData : public IViewData {
+public:
+    explicit NamedData(QString name) : name(std::move(name)) {}
+    const QString name;
+};
+
 ViewData object(const QString &label)
 {
-    auto o = std::make_shared<QObject>();
-    o->setObjectName(label);
-    return o;
+    return std::make_shared<NamedData>(label);
+}
+
+QString nameOf(const ViewData &data)
+{
+    const auto named = std::dynamic_pointer_cast<NamedData>(data);
+    return named ? named->name : QString();
 }
 
 void flushDeletes()
@@ -116,7 +127,7 @@ private slots:
         QVERIFY(!first->returnedObject);
         QCOMPARE(stack.replace(nullptr, object("c"))->data, nullptr);
         QCOMPARE(stack.length(), 2);
-        QCOMPARE(stack.top()->data->objectName(), QStringLiteral("c"));
+        QCOMPARE(nameOf(stack.top()->data), QStringLiteral("c"));
 
         // Popping several: each removed entry hands its return to the one below, so the entry left
         // on top holds what the entry just above it gave; an entry not built gives its data or a
@@ -126,9 +137,9 @@ private slots:
         stack.push(nullptr, object("e"));
         QStringList asked;
         const auto removed = stack.popTo(2, [&](const ViewStack::Entry &entry) -> std::optional<ViewData> {
-            asked << (entry->data ? entry->data->objectName() : QStringLiteral("none"));
+            asked << (entry->data ? nameOf(entry->data) : QStringLiteral("none"));
             // "e" stands for a live screen that returns nothing.
-            if (entry->data && entry->data->objectName() == QLatin1String("e"))
+            if (entry->data && nameOf(entry->data) == QLatin1String("e"))
                 return ViewData();
             return ViewStack::defaultReturn(entry);
         });
@@ -137,7 +148,7 @@ private slots:
         QCOMPARE(stack.length(), 2);
         QVERIFY(stack.top()->returnedObject.has_value());
         QVERIFY(stack.top()->returnedObject->get()); // the data-less entry gave an empty object
-        QVERIFY(!ViewStack::defaultReturn(nullptr)->parent());
+        QVERIFY(std::dynamic_pointer_cast<EmptyViewData>(ViewStack::defaultReturn(nullptr)));
         QCOMPARE(stack.popTo(0, nullptr).size(), 1); // one entry always stays
         QCOMPARE(stack.length(), 1);
 
@@ -145,7 +156,7 @@ private slots:
         stack.push(nullptr, nullptr);
         QCOMPARE(stack.resetTo(nullptr, object("login")).size(), 2);
         QCOMPARE(stack.length(), 1);
-        QCOMPARE(stack.top()->data->objectName(), QStringLiteral("login"));
+        QCOMPARE(nameOf(stack.top()->data), QStringLiteral("login"));
         QVERIFY(!stack.top()->returnedObject);
     }
 
@@ -257,7 +268,7 @@ private slots:
         QCOMPARE(active(navigator)->name, QStringLiteral("editor"));
         QVERIFY(active(navigator)->changesAtCreation);
         QVERIFY(active(navigator)->viewHasChanges());
-        QVERIFY(!active(navigator)->data()->property("viewHasChanges").isValid()); // not kept in the data
+        QVERIFY(!active(navigator)->data()->viewHasChanges()); // not kept in the data
 
         // Cleared on the rebuilt screen, it stays cleared after the next trip.
         active(navigator)->setViewHasChanges(false);
@@ -365,7 +376,7 @@ private slots:
         } else {
             QVERIFY(top->returnedAtCreation.has_value());
             QVERIFY(top->returnedAtCreation->get());
-            QCOMPARE(top->returnedAtCreation.value()->objectName(), reads == "empty" ? QString() : reads);
+            QCOMPARE(nameOf(top->returnedAtCreation.value()), reads == "empty" ? QString() : reads);
         }
         flushDeletes();
         QCOMPARE(RecordingScreen::alive, 1);

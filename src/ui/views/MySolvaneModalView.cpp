@@ -43,7 +43,7 @@ void MySolvaneModalView::initRestorePoint()
         markRestorePointHeld();
         return;
     }
-    if ((*returned)->property("viewHasChanges").toBool())
+    if ((*returned)->viewHasChanges())
         setViewHasChanges(true);
 }
 

@@ -121,7 +121,7 @@ void MySolvaneView::popToViewIndex(int n)
 
 ViewData MySolvaneView::createReturnObject()
 {
-    return data() ? data() : std::make_shared<QObject>();
+    return data() ? data() : std::make_shared<EmptyViewData>();
 }
 
 AnalyticsViewData MySolvaneView::getAnalyticsData() const
@@ -194,7 +194,11 @@ void MySolvaneView::backClickHandler()
 
 void MySolvaneView::doneClickHandler()
 {
-    if (navigator())
+    if (!navigator())
+        return;
+    if (data() && data()->avoidPopToFirst())
+        navigator()->popView();
+    else
         navigator()->popToFirstView();
 }
 
@@ -207,17 +211,7 @@ void MySolvaneView::init()
 
 void MySolvaneView::initData()
 {
-    const ViewData given = data();
-    if (!given)
-        return;
-    // Only a field of the object's own: a dynamic property, or one its own class declares.
-    static const char *const NAME = "viewHasChanges";
-    bool own = given->dynamicPropertyNames().contains(NAME);
-    const QMetaObject *meta = given->metaObject();
-    const int index = meta->indexOfProperty(NAME);
-    if (index >= meta->propertyOffset())
-        own = true;
-    if (own && given->property(NAME).toBool())
+    if (data() && data()->viewHasChanges())
         setViewHasChanges(true);
 }
 

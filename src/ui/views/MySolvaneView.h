@@ -91,11 +91,12 @@ protected:
     virtual void clickHandler(QWidget *target);
     // Pops this screen.
     virtual void backClickHandler();
-    // Pops to the first screen of the stack.
+    // Pops to the first screen of the stack; only this screen when its data avoids that
+    // (IViewData::avoidPopToFirst).
     virtual void doneClickHandler();
     // initData(); then hides infoButton when there is no help key.
     virtual void init();
-    // Takes the data object's own true "viewHasChanges" as pending edits.
+    // Takes a data object whose viewHasChanges() is true as pending edits.
     virtual void initData();
     // Fills the screen from the model.
     virtual void update() {}

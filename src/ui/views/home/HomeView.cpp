@@ -1,6 +1,7 @@
 #include "HomeView.h"
 
 #include "MySolvane.h"
+#include "MySolvaneScreens.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
 #include "components/AlertPopupContainer.h"
@@ -628,11 +629,11 @@ void HomeView::handleNextAction()
     const QString action = m_nextAction;
     m_inNextAction = true;
     if (action == NEXT_PUSH_MENU_VIEW) {
-        pushScreen(MENU_VIEW);
+        pushScreen(MySolvaneScreens::MENU_VIEW);
     } else if (action == NEXT_PUSH_FAN_VIEW) {
-        pushScreen(FAN_VIEW);
+        pushScreen(MySolvaneScreens::FAN_VIEW);
     } else if (action == NEXT_PUSH_HUMIDITY_VIEW) {
-        pushScreen(HUMIDITY_VIEW);
+        pushScreen(MySolvaneScreens::HUMIDITY_VIEW);
     } else if (action == NEXT_SET_DEFAULT_STATE) {
         setDefaultState();
     } else if (!action.isEmpty()) {
@@ -663,7 +664,7 @@ void HomeView::setNextActionHandler(const QString &action, std::function<void()>
 void HomeView::pushScreen(const QString &name)
 {
     destroy();
-    const ScreenFactory factory = MySolvane::screenFactory(name);
+    const ScreenFactory factory = MySolvaneScreens::factory(name);
     if (factory && navigator())
         navigator()->pushView(factory);
 }
@@ -688,7 +689,7 @@ void HomeView::menuClickHandler()
         syncData();
         return;
     }
-    pushScreen(MENU_VIEW);
+    pushScreen(MySolvaneScreens::MENU_VIEW);
 }
 
 void HomeView::menuKeyPressedHandler()
