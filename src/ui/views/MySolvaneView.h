@@ -25,7 +25,9 @@ class QPushButton;
 // "MySolvaneView"; or override getAnalyticsData() to add parameters), addStates({...}) for states of
 // its own after the base's three. It then extends init() (reads data, sets flags; call the base
 // first; a helpID set after the base init must show infoButton itself) and update() (fills itself
-// from the model), and applyState() (call the base) for its own states.
+// from the model), and applyState() (call the base) for its own states. What it was pushed with
+// is a data class of its own (IViewData.h), read with dataAs<ItsData>(); what a popped child
+// returned, with returnedAs<ItsData>().
 //
 // Waiting for the model: waitFor(operation, onComplete, onError) shows "loading" until that
 // operation (and no other) ends, keeps the busy state through background taps, holds the device
