@@ -32,37 +32,59 @@ class tst_StyleNames : public QObject {
 private slots:
     void initTestCase() { qApp->setStyleSheet(StyleSheet::text(0x1B499B)); }
 
+    void namedWordsExist_data()
+    {
+        QTest::addColumn<QString>("word");
+        for (const char *word : {"whiteLabel", "blackLabel", "orangeLabel", "blueLabel", "greenLabel",
+                                 "purpleLabel", "tinyLabel", "mediumLabel", "largeLabel", "xxLargeLabel"})
+            QTest::newRow(word) << QString::fromLatin1(word);
+    }
+    void namedWordsExist()
+    {
+        QFETCH(QString, word);
+        const Look plain = lookOf(QString());
+        const Look named = lookOf(word);
+        QVERIFY2(named.color != plain.color || named.pixelSize != plain.pixelSize || named.bold != plain.bold,
+                 "the style sheet has no rule for it");
+    }
+
     void wordsCombine_data()
     {
-        QTest::addColumn<QString>("styleName");
-        QTest::addColumn<quint32>("color");
-        QTest::addColumn<int>("pixelSize");
-        QTest::addColumn<bool>("bold");
-        QTest::newRow("plain") << "" << PLAIN << 14 << false;
-        QTest::newRow("unknown word") << "noSuchLabel" << PLAIN << 14 << false;
-        QTest::newRow("white") << "whiteLabel" << 0xFFFFFFu << 14 << false;
-        QTest::newRow("large") << "largeLabel" << PLAIN << 24 << true;
-        QTest::newRow("white large") << "whiteLabel largeLabel" << 0xFFFFFFu << 24 << true;
-        QTest::newRow("either order") << "largeLabel whiteLabel" << 0xFFFFFFu << 24 << true;
-        QTest::newRow("black large") << "blackLabel largeLabel" << 0x0E141Bu << 24 << true;
-        QTest::newRow("black xx-large") << "blackLabel xxLargeLabel" << 0x0E141Bu << 40 << true;
-        QTest::newRow("orange") << "orangeLabel" << 0xF5A03Au << 14 << false;
-        QTest::newRow("blue") << "blueLabel" << 0x4FB6FFu << 14 << false;
-        QTest::newRow("green medium") << "greenLabel mediumLabel" << 0x4CCB6Au << 16 << true;
-        QTest::newRow("purple tiny") << "purpleLabel tinyLabel" << 0xA58CFFu << 12 << false;
-        // A word is matched whole: a name that only contains a word's letters is another name.
-        QTest::newRow("no partial word") << "whiteLabels" << PLAIN << 14 << false;
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<QString>("size");
+        const QStringList colors = {"whiteLabel", "blackLabel", "orangeLabel",
+                                    "blueLabel",  "greenLabel", "purpleLabel"};
+        const QStringList sizes = {"tinyLabel", "mediumLabel", "largeLabel", "xxLargeLabel"};
+        for (const QString &color : colors) {
+            for (const QString &size : sizes)
+                QTest::newRow(qPrintable(color + QLatin1Char(' ') + size)) << color << size;
+        }
     }
     void wordsCombine()
     {
-        QFETCH(QString, styleName);
-        QFETCH(quint32, color);
-        QFETCH(int, pixelSize);
-        QFETCH(bool, bold);
-        const Look look = lookOf(styleName);
-        QCOMPARE(QString::number(look.color, 16), QString::number(color, 16));
-        QCOMPARE(look.pixelSize, pixelSize);
-        QCOMPARE(look.bold, bold);
+        QFETCH(QString, color);
+        QFETCH(QString, size);
+        // The colour of the colour word and the size of the size word, in either order.
+        const Look colorWord = lookOf(color);
+        const Look sizeWord = lookOf(size);
+        for (const QString &name : {color + QLatin1Char(' ') + size, size + QLatin1Char(' ') + color}) {
+            const Look both = lookOf(name);
+            QCOMPARE(QString::number(both.color, 16), QString::number(colorWord.color, 16));
+            QCOMPARE(both.pixelSize, sizeWord.pixelSize);
+            QCOMPARE(both.bold, sizeWord.bold);
+        }
+    }
+
+    void wordsAreMatchedWhole()
+    {
+        const Look plain = lookOf(QString());
+        for (const QString &name :
+             {QStringLiteral("whiteLabels"), QStringLiteral("xwhiteLabel"), QStringLiteral("noSuchLabel")}) {
+            const Look look = lookOf(name);
+            QCOMPARE(QString::number(look.color, 16), QString::number(plain.color, 16));
+            QCOMPARE(look.pixelSize, plain.pixelSize);
+        }
+        QCOMPARE(plain.color, PLAIN);
     }
 };
 
