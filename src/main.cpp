@@ -1,6 +1,5 @@
 #include "BuildSettings.h"
 #include "MySolvane.h"
-#include "MySolvaneScreens.h"
 #include "Seams.h"
 
 #include <QApplication>
@@ -30,8 +29,6 @@ int main(int argc, char *argv[])
             parameters.insert(option->names().constFirst(), parser.value(*option));
     }
     Seams::setLaunchParameters(parameters);
-
-    MySolvaneScreens::registerAll();
 
     MySolvane window;
     window.show();
