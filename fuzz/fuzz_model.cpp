@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qsizetype before = network->sent().size();
     if (const auto config = Model::systemData()) {
         config->setZoneName(1, QStringLiteral("Den & <Study>"));
-        Model::systemHasChanges = true;
+        Model::setSystemHasChanges(true);
     }
     const OperationId post = Model::syncData();
     drain();
@@ -119,14 +119,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         requirePosted(before, QStringLiteral("config"));
 
     before = network->sent().size();
-    if (const auto events = Model::systemUtilityEventsData) {
+    if (const auto events = Model::systemUtilityEventsData()) {
         events->setStatus(MySolvaneUtilityEventsData::UTILITY_STATUS_OVERRIDDEN);
-        Model::systemUtilityEventsHasChanges = true;
+        Model::setSystemUtilityEventsHasChanges(true);
     }
     const OperationId override = Model::syncUtilityEventsData();
     drain();
     requireEnded(override, "an override never ended");
-    if (Model::systemUtilityEventsData && !Model::systemUtilityEventsData->eventLink().isEmpty())
+    if (Model::systemUtilityEventsData() && !Model::systemUtilityEventsData()->eventLink().isEmpty())
         requirePosted(before, QStringLiteral("utility_event"));
 
     const OperationId sensors = Model::loadSensors();
@@ -135,9 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     SensorSummary::getZones();
     SensorSummary::getSensors();
     before = network->sent().size();
-    if (const auto sensorConfig = Model::sensorConfigData) {
+    if (const auto sensorConfig = Model::sensorConfigData()) {
         sensorConfig->setBatteryOptimization(1);
-        Model::sensorsHaveChanges = true;
+        Model::setSensorsHaveChanges(true);
     }
     const OperationId sensorPost = Model::syncSensorsData();
     drain();
@@ -152,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     requireEnded(odu, "an outdoor-unit reload never ended");
 
     // Nothing pending: the reload path of syncData.
-    Model::systemHasChanges = false;
+    Model::setSystemHasChanges(false);
     const OperationId reload = Model::syncData();
     drain();
     requireEnded(reload, "a reload never ended");

@@ -132,9 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // The summary the sensor screens show, over the three records.
-    Model::sensorStatusData = status;
-    Model::sensorConfigData = config;
-    Model::sensorProfileData = profile;
+    Model::setSensorStatusData(status);
+    Model::setSensorConfigData(config);
+    Model::setSensorProfileData(profile);
     SensorSummary::getZones();
     SensorSummary::getSensors();
 

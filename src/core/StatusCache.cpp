@@ -12,12 +12,6 @@
 
 #include <limits>
 
-StatusCache &Model::statusCache()
-{
-    static StatusCache cache;
-    return cache;
-}
-
 namespace {
 
 struct Limits {
@@ -143,7 +137,7 @@ void StatusCache::initialize()
         ZoneStatus &e = it.value();
         const bool behind = statusBehindConfiguration();
         // Local edits survive while they are unposted or the status has not caught up.
-        if (e.hasPendingChanges && (Model::systemHasChanges || behind))
+        if (e.hasPendingChanges && (Model::systemHasChanges() || behind))
             continue;
         e.copyDataFrom(behind ? fromConfiguration(zone) : fromStatus(zone));
     }

@@ -84,7 +84,7 @@ void MySolvane::creationCompleteHandler()
 void MySolvane::init()
 {
     Model::init();
-    // Texts follow Model::localeChain, which init() has set.
+    // Texts follow Model::localeChain(), which init() has set.
     StyleSheet::applyToApplication();
     if (!m_extraStyleSheet.isEmpty())
         qApp->setStyleSheet(qApp->styleSheet() + QLatin1Char('\n') + m_extraStyleSheet);
@@ -139,7 +139,7 @@ void MySolvane::deactivateHandler()
     // Signed out, nothing is posted; an open edit screen holds a restore point: its edits wait for
     // its Save or Cancel.
     const bool signedOut = !Model::demoMode() && MySolvaneSession::instance()->oauthTokenSecret().isEmpty();
-    if (Model::systemHasChanges && !signedOut && !MySolvaneModalView::isEditOpen(navigator()))
+    if (Model::systemHasChanges() && !signedOut && !MySolvaneModalView::isEditOpen(navigator()))
         Model::syncData();
 }
 

@@ -313,7 +313,7 @@ private slots:
     {
         QCOMPARE(ET::currencyLocale().name(), QStringLiteral("en_US"));
         // A language without texts of its own reads English, and so pays in dollars.
-        Model::localeChain = {QStringLiteral("fr_FR"), QStringLiteral("en_US")};
+        Model::setLocaleChain({QStringLiteral("fr_FR"), QStringLiteral("en_US")});
         QCOMPARE(ET::currencyLocale().name(), QStringLiteral("en_US"));
         QCOMPARE(ET::Sources::fromModel().locale.currencySymbol(), QStringLiteral("$"));
     }

@@ -22,20 +22,20 @@
 // cloud listening to prove it.
 class tst_ModelDemo : public QObject {
     Q_OBJECT
-    FakeCloud *m_cloud = nullptr;
+    std::unique_ptr<SignedInCloud> m_signedIn;
+    FakeCloud *m_cloud = nullptr; // m_signedIn's
 
 private slots:
     void init()
     {
-        TestSupport::resetModel();
-        m_cloud = new FakeCloud(this);
-        QVERIFY(m_cloud->start());
-        ModelEvents::signInTo(*m_cloud);
+        m_signedIn = std::make_unique<SignedInCloud>();
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
     }
     void cleanup()
     {
-        delete m_cloud;
         m_cloud = nullptr;
+        m_signedIn.reset();
     }
 
     void fillsEveryRecordAndCompletesAtOnce_data()
@@ -52,7 +52,7 @@ private slots:
         Seams::setBuildBrand(buildBrand);
         const QDateTime now(QDate(2024, 5, 6), QTime(14, 7), QTimeZone::utc());
         FakeClock clock(now);
-        Model::locationData = std::make_shared<MySolvaneData>(QStringLiteral("<location/>"));
+        Model::setLocationData(std::make_shared<MySolvaneData>(QStringLiteral("<location/>")));
         ModelEvents events;
         Model::initDemoData();
         QCOMPARE(events.events.size(), 1);
@@ -61,26 +61,26 @@ private slots:
         QVERIFY(Model::demoMode());
         QVERIFY(Model::locationsData() && Model::systemData() && Model::systemStatusData() &&
                 Model::weatherData());
-        QVERIFY(Model::systemEnergyData && Model::systemUtilityEventsData && Model::systemIduStatusData &&
-                Model::systemOduStatusData);
-        QVERIFY(Model::sensorStatusData && Model::sensorConfigData && Model::sensorProfileData);
+        QVERIFY(Model::systemEnergyData() && Model::systemUtilityEventsData() &&
+                Model::systemIduStatusData() && Model::systemOduStatusData());
+        QVERIFY(Model::sensorStatusData() && Model::sensorConfigData() && Model::sensorProfileData());
         for (const MySolvaneData *record :
              {static_cast<const MySolvaneData *>(Model::locationsData().get()),
               static_cast<const MySolvaneData *>(Model::systemData().get()),
               static_cast<const MySolvaneData *>(Model::systemStatusData().get()),
               static_cast<const MySolvaneData *>(Model::weatherData().get()),
-              static_cast<const MySolvaneData *>(Model::systemEnergyData.get()),
-              static_cast<const MySolvaneData *>(Model::systemUtilityEventsData.get()),
-              static_cast<const MySolvaneData *>(Model::systemIduStatusData.get()),
-              static_cast<const MySolvaneData *>(Model::systemOduStatusData.get()),
-              static_cast<const MySolvaneData *>(Model::sensorStatusData.get()),
-              static_cast<const MySolvaneData *>(Model::sensorConfigData.get()),
-              static_cast<const MySolvaneData *>(Model::sensorProfileData.get())})
+              static_cast<const MySolvaneData *>(Model::systemEnergyData().get()),
+              static_cast<const MySolvaneData *>(Model::systemUtilityEventsData().get()),
+              static_cast<const MySolvaneData *>(Model::systemIduStatusData().get()),
+              static_cast<const MySolvaneData *>(Model::systemOduStatusData().get()),
+              static_cast<const MySolvaneData *>(Model::sensorStatusData().get()),
+              static_cast<const MySolvaneData *>(Model::sensorConfigData().get()),
+              static_cast<const MySolvaneData *>(Model::sensorProfileData().get())})
             QVERIFY(record->root());
         QTEST(Model::systemData()->brand(), "systemBrand");
         QCOMPARE(Model::systemData()->firmware().platform(), Firmware::PLATFORM_VARN);
         // The location document of an earlier session stays.
-        QCOMPARE(XmlUtil::localName(Model::locationData->root()), QStringLiteral("location"));
+        QCOMPARE(XmlUtil::localName(Model::locationData()->root()), QStringLiteral("location"));
 
         // The status is as new as the moment demo mode began, so it never counts as old.
         QCOMPARE(Model::systemStatusData()->timestamp().toSecsSinceEpoch(), now.toSecsSinceEpoch());
@@ -123,9 +123,9 @@ private slots:
         QFETCH(QString, operation);
         Model::initDemoData();
         Model::systemData()->setZoneActivityHeatSetPoint(1, QStringLiteral("home"), 66);
-        Model::systemHasChanges = true;
-        Model::systemUtilityEventsHasChanges = true;
-        Model::sensorsHaveChanges = true;
+        Model::setSystemHasChanges(true);
+        Model::setSystemUtilityEventsHasChanges(true);
+        Model::setSensorsHaveChanges(true);
         ModelEvents events;
         const QMap<QString, std::function<OperationId()>> calls = {
             {"changeSystem", [] { return Model::changeSystem(0); }},
@@ -144,9 +144,9 @@ private slots:
         QCOMPARE(events.events.first().operation, op);
         QCOMPARE(ModelEvents::waitFor(op, 0).type, MySolvaneEvent::COMPLETE);
 
-        QCOMPARE(Model::systemHasChanges, operation != "syncData");
-        QCOMPARE(Model::systemUtilityEventsHasChanges, operation != "syncUtilityEventsData");
-        QCOMPARE(Model::sensorsHaveChanges, operation != "syncSensorsData");
+        QCOMPARE(Model::systemHasChanges(), operation != "syncData");
+        QCOMPARE(Model::systemUtilityEventsHasChanges(), operation != "syncUtilityEventsData");
+        QCOMPARE(Model::sensorsHaveChanges(), operation != "syncSensorsData");
         // Edits stay in the local records.
         QCOMPARE(Model::systemData()->getZoneActivityHeatSetPoint(1, QStringLiteral("home")), 66.0);
         QCOMPARE(Model::locationIndex(), 0);
@@ -159,7 +159,7 @@ private slots:
         Model::initDemoData();
         QCOMPARE(ModelEvents::waitFor(Model::initData()).type, MySolvaneEvent::COMPLETE);
         QVERIFY(!Model::demoMode());
-        QVERIFY(!Model::sensorConfigData);
+        QVERIFY(!Model::sensorConfigData());
         QCOMPARE(Model::systemData()->selfLink(), QStringLiteral("https://demo.invalid/systems/1001"));
     }
 

@@ -24,7 +24,8 @@
 // the model follows has to be re-homed to arrive at all.
 class tst_ModelLoad : public QObject {
     Q_OBJECT
-    FakeCloud *m_cloud = nullptr;
+    std::unique_ptr<SignedInCloud> m_signedIn;
+    FakeCloud *m_cloud = nullptr; // m_signedIn's
 
     static QString sys(const QString &id, const QString &suffix = QString())
     {
@@ -76,15 +77,14 @@ class tst_ModelLoad : public QObject {
 private slots:
     void init()
     {
-        TestSupport::resetModel();
-        m_cloud = new FakeCloud(this);
-        QVERIFY(m_cloud->start());
-        ModelEvents::signInTo(*m_cloud);
+        m_signedIn = std::make_unique<SignedInCloud>();
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
     }
     void cleanup()
     {
-        delete m_cloud;
         m_cloud = nullptr;
+        m_signedIn.reset();
     }
 
     void loadsTheFirstSystemOfTheFirstLocation()
@@ -103,13 +103,13 @@ private slots:
         QCOMPARE(Model::systemIndex(), 0);
         QCOMPARE(Model::zoneIndex(), 1);
         QCOMPARE(Model::systemData()->selfLink(), QStringLiteral("https://demo.invalid/systems/1001"));
-        QVERIFY(Model::systemStatusData() && Model::systemEnergyData && Model::systemUtilityEventsData);
-        QCOMPARE(Model::lastSyncCall->url(), m_cloud->baseUrl() + sys("1001"));
-        QVERIFY(Model::lastSync.isValid());
+        QVERIFY(Model::systemStatusData() && Model::systemEnergyData() && Model::systemUtilityEventsData());
+        QCOMPARE(Model::lastSyncCall()->url(), m_cloud->baseUrl() + sys("1001"));
+        QVERIFY(Model::lastSync().isValid());
 
         QTRY_VERIFY(unitStatusAcknowledged("1001"));
         QTRY_VERIFY(Model::weatherData());
-        QVERIFY(Model::systemIduStatusData && Model::systemOduStatusData && Model::locationData);
+        QVERIFY(Model::systemIduStatusData() && Model::systemOduStatusData() && Model::locationData());
         QCOMPARE(gets(FakeCloudScenario::locationsPath()), 1);
         QCOMPARE(gets(FakeCloudScenario::locationPath("101")), 1);
         QCOMPARE(gets(FakeCloudScenario::weatherPath("30301")), 1);
@@ -161,12 +161,12 @@ private slots:
         delay(sys("1001", "/idu_status"), 600);
         const OperationId op = Model::initData();
         QCOMPARE(ModelEvents::waitFor(op).type, MySolvaneEvent::COMPLETE);
-        QVERIFY(Model::systemOduStatusData);
-        QVERIFY(!Model::systemIduStatusData);
+        QVERIFY(Model::systemOduStatusData());
+        QVERIFY(!Model::systemIduStatusData());
         QTRY_VERIFY(unitStatusAcknowledged("1001"));
         QTest::qWait(50);
         QCOMPARE(events.count(MySolvaneEvent::COMPLETE), 2);
-        QVERIFY(!Model::isInitialIduStatusRequest && !Model::isInitialOduStatusRequest);
+        QVERIFY(!Model::isInitialIduStatusRequest() && !Model::isInitialOduStatusRequest());
     }
 
     void failuresThatEndTheLoad_data()
@@ -207,8 +207,8 @@ private slots:
             QCOMPARE(events.count(MySolvaneEvent::ERROR), 1);
         }
         QVERIFY(path != sys("1001", "/status") || !Model::systemStatusData());
-        QVERIFY(path != sys("1001", "/energy") || !Model::systemEnergyData);
-        QVERIFY(path != sys("1001", "/utility_events") || !Model::systemUtilityEventsData);
+        QVERIFY(path != sys("1001", "/energy") || !Model::systemEnergyData());
+        QVERIFY(path != sys("1001", "/utility_events") || !Model::systemUtilityEventsData());
     }
 
     void silentFailures_data()
@@ -229,13 +229,13 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(events.count(MySolvaneEvent::ERROR), 0);
         QCOMPARE(gets(path), 1); // never retried
-        QCOMPARE(bool(Model::locationData), !path.startsWith(QLatin1String("/locations/")));
-        QCOMPARE(bool(Model::systemIduStatusData), !path.endsWith(QLatin1String("/idu_status")));
-        QCOMPARE(bool(Model::systemOduStatusData), !path.endsWith(QLatin1String("/odu_status")));
+        QCOMPARE(bool(Model::locationData()), !path.startsWith(QLatin1String("/locations/")));
+        QCOMPARE(bool(Model::systemIduStatusData()), !path.endsWith(QLatin1String("/idu_status")));
+        QCOMPARE(bool(Model::systemOduStatusData()), !path.endsWith(QLatin1String("/odu_status")));
         // Without the location document there is no postal code for the weather either.
         QCOMPARE(bool(Model::weatherData()), !path.startsWith(QLatin1String("/weather/")) &&
                                                  !path.startsWith(QLatin1String("/locations/")));
-        QVERIFY(!Model::isRequestingIduStatus || !path.endsWith(QLatin1String("/idu_status")));
+        QVERIFY(!Model::isRequestingIduStatus() || !path.endsWith(QLatin1String("/idu_status")));
     }
 
     void systemAnswerWithoutDocumentIsAnError()
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(e.call->error()->message(), QStringLiteral("Invalid XML"));
         QVERIFY(!e.call->success());
         QVERIFY(!Model::systemData());
-        QVERIFY(!Model::lastSyncCall);
+        QVERIFY(!Model::lastSyncCall());
         QTest::qWait(100);
         QCOMPARE(gets(sys("1001", "/status")), 0);
     }
@@ -316,10 +316,10 @@ private slots:
         ModelEvents::waitFor(Model::initData());
         QTEST(Model::locationIndex(), "locationIndex");
         QTEST(Model::systemIndex(), "systemIndex");
-        QTEST(Model::isFirstRun, "firstRunAfter");
+        QTEST(Model::isFirstRun(), "firstRunAfter");
 
         // Only the first locations answer after start follows the parameters.
-        if (!Model::isFirstRun) {
+        if (!Model::isFirstRun()) {
             ModelEvents::waitFor(Model::initData());
             QCOMPARE(Model::locationIndex(), 0);
             QCOMPARE(Model::systemIndex(), 0);
@@ -343,13 +343,13 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(Model::systemData()->selfLink(), QStringLiteral("https://demo.invalid/systems/1002"));
         QCOMPARE(rootText(Model::systemStatusData().get(), "name"), QStringLiteral("Upstairs"));
-        QVERIFY(selfLink(Model::systemEnergyData.get()).endsWith(QLatin1String("/systems/1002/energy")));
-        QVERIFY(selfLink(Model::systemUtilityEventsData.get())
+        QVERIFY(selfLink(Model::systemEnergyData().get()).endsWith(QLatin1String("/systems/1002/energy")));
+        QVERIFY(selfLink(Model::systemUtilityEventsData().get())
                     .endsWith(QLatin1String("/systems/1002/utility_events")));
         QVERIFY(
-            selfLink(Model::systemIduStatusData.get()).endsWith(QLatin1String("/systems/1002/idu_status")));
+            selfLink(Model::systemIduStatusData().get()).endsWith(QLatin1String("/systems/1002/idu_status")));
         QVERIFY(
-            selfLink(Model::systemOduStatusData.get()).endsWith(QLatin1String("/systems/1002/odu_status")));
+            selfLink(Model::systemOduStatusData().get()).endsWith(QLatin1String("/systems/1002/odu_status")));
         QCOMPARE(events.count(MySolvaneEvent::ERROR), 0);
     }
 
@@ -375,9 +375,10 @@ private slots:
             XmlUtil::setChildText(zone, QStringLiteral("hold"), QStringLiteral("on"));
             XmlUtil::setChildText(zone, QStringLiteral("otmr"), QStringLiteral("10:30"));
         });
-        const QString statusTime = scenario == "expired status"
-                                       ? QStringLiteral("2017-03-25T05:41:00Z")
-                                       : QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+        // The status counts as old when its time lies far behind the answer's (the pinned clock's).
+        const QDateTime now = m_signedIn->clock().now();
+        const QString statusTime =
+            (scenario == "expired status" ? now.addDays(-1) : now).toString(Qt::ISODate);
         editDocument(sys("2001", "/status"), [&statusTime](pugi::xml_node root) {
             XmlUtil::setChildText(root, QStringLiteral("timestamp"), statusTime);
             pugi::xml_node zone = XmlUtil::childWithAttribute(XmlUtil::child(root, QStringLiteral("zones")),
@@ -397,7 +398,7 @@ private slots:
         const OperationId op = Model::changeLocation(1);
         if (scenario == "pending edits") {
             QTRY_VERIFY(Model::systemData());
-            Model::systemHasChanges = true;
+            Model::setSystemHasChanges(true);
         }
         QCOMPARE(ModelEvents::waitFor(op).type, MySolvaneEvent::COMPLETE);
         const auto system = Model::systemData();
@@ -422,7 +423,7 @@ private slots:
             QTRY_COMPARE(events.count(MySolvaneEvent::COMPLETE), 1);
             QCOMPARE(system->mode(), QStringLiteral("cool"));
         }
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
     }
 
     void weatherOncePerLoad_data()
@@ -448,7 +449,7 @@ private slots:
         }
         delay(late, 300);
         QCOMPARE(ModelEvents::waitFor(Model::initData()).type, MySolvaneEvent::COMPLETE);
-        QTRY_VERIFY(Model::locationData);
+        QTRY_VERIFY(Model::locationData());
         QTRY_VERIFY(Model::weatherData());
         QTest::qWait(100);
         QCOMPARE(weatherGets(), 1);
@@ -469,8 +470,8 @@ private slots:
         QTRY_COMPARE(count(QStringLiteral("DELETE"), sys("1001", "/odu_status")), 1);
         QCOMPARE(gets(sys("1001", "/idu_status")), 0);
         QCOMPARE(count(QStringLiteral("DELETE"), sys("1001", "/idu_status")), 0);
-        QVERIFY(Model::isRequestingIduStatus);
-        QVERIFY(Model::isInitialIduStatusRequest);
+        QVERIFY(Model::isRequestingIduStatus());
+        QVERIFY(Model::isInitialIduStatusRequest());
         // An explicit reload has nothing to send.
         const MySolvaneEvent e = ModelEvents::waitFor(Model::requestIduStatus());
         QCOMPARE(e.type, MySolvaneEvent::ERROR);
@@ -486,10 +487,10 @@ private slots:
         QCOMPARE(Model::locationIndex(), 1);
         QCOMPARE(Model::systemIndex(), 0);
         QCOMPARE(Model::zoneIndex(), 1);
-        QVERIFY(!Model::systemData() && !Model::locationData);
+        QVERIFY(!Model::systemData() && !Model::locationData());
         QCOMPARE(ModelEvents::waitFor(op).type, MySolvaneEvent::COMPLETE);
         QCOMPARE(Model::systemData()->selfLink(), QStringLiteral("https://demo.invalid/systems/2001"));
-        QTRY_VERIFY(Model::locationData);
+        QTRY_VERIFY(Model::locationData());
         QCOMPARE(gets(FakeCloudScenario::locationPath("102")), 1);
 
         // A system switch keeps the location document.
@@ -498,7 +499,7 @@ private slots:
         QCOMPARE(Model::systemIndex(), 0);
         QCOMPARE(gets(sys("2001")), 2);
         QCOMPARE(gets(FakeCloudScenario::locationPath("102")), locationGets);
-        QVERIFY(Model::locationData);
+        QVERIFY(Model::locationData());
     }
 
     void loadSensors_data()
@@ -512,7 +513,7 @@ private slots:
     {
         QFETCH(QString, failing);
         QCOMPARE(ModelEvents::waitFor(Model::initData()).type, MySolvaneEvent::COMPLETE);
-        QVERIFY(!Model::sensorStatusData && !Model::sensorConfigData && !Model::sensorProfileData);
+        QVERIFY(!Model::sensorStatusData() && !Model::sensorConfigData() && !Model::sensorProfileData());
         const QStringList suffixes = {"/status/sensor", "/config/sensor", "/profile/sensor"};
         for (const QString &suffix : suffixes) {
             if (suffix == failing)
@@ -522,9 +523,9 @@ private slots:
         }
         const MySolvaneEvent e = ModelEvents::waitFor(Model::loadSensors());
         // It ends only when all three have answered.
-        QCOMPARE(bool(Model::sensorStatusData), failing != "/status/sensor");
-        QVERIFY(Model::sensorConfigData);
-        QCOMPARE(bool(Model::sensorProfileData), failing != "/profile/sensor");
+        QCOMPARE(bool(Model::sensorStatusData()), failing != "/status/sensor");
+        QVERIFY(Model::sensorConfigData());
+        QCOMPARE(bool(Model::sensorProfileData()), failing != "/profile/sensor");
         if (failing.isEmpty()) {
             QCOMPARE(e.type, MySolvaneEvent::COMPLETE);
         } else {

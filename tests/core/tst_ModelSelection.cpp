@@ -101,8 +101,8 @@ private slots:
     void weatherPostalCode()
     {
         QCOMPARE(Model::weatherPostalCode(), QString());
-        Model::locationData =
-            std::make_shared<MySolvaneData>(QStringLiteral("<location><postal>30301</postal></location>"));
+        Model::setLocationData(
+            std::make_shared<MySolvaneData>(QStringLiteral("<location><postal>30301</postal></location>")));
         QCOMPARE(Model::weatherPostalCode(), QStringLiteral("30301"));
         Model::setSystemData(std::make_shared<MySolvaneSystemData>(
             QStringLiteral("<system><config><weatherPostalCode/></config></system>")));

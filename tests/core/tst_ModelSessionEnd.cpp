@@ -38,7 +38,7 @@ class tst_ModelSessionEnd : public QObject {
     static void edit(double heat)
     {
         Model::systemData()->setZoneActivityHeatSetPoint(1, QStringLiteral("home"), heat);
-        Model::systemHasChanges = true;
+        Model::setSystemHasChanges(true);
     }
     int signOuts() const
     {
@@ -85,7 +85,7 @@ private slots:
     {
         QFETCH(QString, flight);
         load();
-        Model::sensorsHaveChanges = true;
+        Model::setSensorsHaveChanges(true);
         QList<OperationId> waiting;
         if (flight == "edited during the post" || flight == "conflict" || flight == "queued override") {
             if (flight == "conflict")
@@ -95,9 +95,9 @@ private slots:
             waiting << Model::syncData();
             edit(67); // a newer configuration that the post's answer would send at once
             if (flight == "queued override") {
-                Model::systemUtilityEventsData->setStatus(
+                Model::systemUtilityEventsData()->setStatus(
                     MySolvaneUtilityEventsData::UTILITY_STATUS_OVERRIDDEN);
-                Model::systemUtilityEventsHasChanges = true;
+                Model::setSystemUtilityEventsHasChanges(true);
                 waiting << Model::syncUtilityEventsData();
             }
         } else if (flight == "system load") {
@@ -119,9 +119,9 @@ private slots:
         // Signed out: the session's token goes, then the model ends the session.
         MySolvaneSession::instance()->logout();
         Model::endSession();
-        QVERIFY(!Model::systemHasChanges && !Model::systemUtilityEventsHasChanges &&
-                !Model::sensorsHaveChanges);
-        QVERIFY(!Model::isSyncing);
+        QVERIFY(!Model::systemHasChanges() && !Model::systemUtilityEventsHasChanges() &&
+                !Model::sensorsHaveChanges());
+        QVERIFY(!Model::isSyncing());
         for (const OperationId operation : waiting) {
             int ends = 0;
             for (const MySolvaneEvent &e : events.events) {

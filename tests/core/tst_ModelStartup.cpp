@@ -127,7 +127,7 @@ private slots:
         QFETCH(QStringList, chain);
         Seams::setPreferredLanguages([languages] { return languages; });
         Model::init();
-        QCOMPARE(Model::localeChain, chain);
+        QCOMPARE(Model::localeChain(), chain);
     }
 
     void brandColour_data()

@@ -17,7 +17,8 @@
 // Posts, reloads and restore points against the fake cloud.
 class tst_ModelSync : public QObject {
     Q_OBJECT
-    FakeCloud *m_cloud = nullptr;
+    std::unique_ptr<SignedInCloud> m_signedIn;
+    FakeCloud *m_cloud = nullptr; // m_signedIn's
 
     const QString POST = QStringLiteral("POST");
     const QString GET = QStringLiteral("GET");
@@ -43,15 +44,15 @@ class tst_ModelSync : public QObject {
     static void editSetPoint(double value)
     {
         Model::systemData()->setZoneActivityHeatSetPoint(1, QStringLiteral("home"), value);
-        Model::systemHasChanges = true;
+        Model::setSystemHasChanges(true);
     }
     static const void *statusRecord(const QString &kind)
     {
         if (kind == QLatin1String("/status"))
             return Model::systemStatusData().get();
         if (kind == QLatin1String("/idu_status"))
-            return Model::systemIduStatusData.get();
-        return Model::systemOduStatusData.get();
+            return Model::systemIduStatusData().get();
+        return Model::systemOduStatusData().get();
     }
     static double homeHeat()
     {
@@ -75,15 +76,14 @@ class tst_ModelSync : public QObject {
 private slots:
     void init()
     {
-        TestSupport::resetModel();
-        m_cloud = new FakeCloud(this);
-        QVERIFY(m_cloud->start());
-        ModelEvents::signInTo(*m_cloud);
+        m_signedIn = std::make_unique<SignedInCloud>();
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
     }
     void cleanup()
     {
-        delete m_cloud;
         m_cloud = nullptr;
+        m_signedIn.reset();
     }
 
     // The first post carries the ETag of the system answer, the next one the ETag of the post's own answer.
@@ -91,21 +91,21 @@ private slots:
     {
         load();
         const QString loadedEtag = m_cloud->etag(sys());
-        QCOMPARE(Model::lastSyncCall->etag(), loadedEtag);
+        QCOMPARE(Model::lastSyncCall()->etag(), loadedEtag);
         editSetPoint(66);
         const OperationId op = Model::syncData();
-        QVERIFY(Model::isSyncing);
+        QVERIFY(Model::isSyncing());
         const MySolvaneEvent e = ModelEvents::waitFor(op);
         QCOMPARE(e.type, MySolvaneEvent::COMPLETE);
-        QVERIFY(!Model::isSyncing && !Model::systemHasChanges);
+        QVERIFY(!Model::isSyncing() && !Model::systemHasChanges());
         const FakeCloudRequest first = m_cloud->lastRequest(POST, configPath());
         QCOMPARE(QString::fromUtf8(first.header("If-Match")), loadedEtag);
         QCOMPARE(postedHomeHeat(first), 66.0);
         // The fake took the post: its configuration holds the new value and its ETag changed.
         QVERIFY(m_cloud->etag(sys()) != loadedEtag);
-        QCOMPARE(Model::lastSyncCall->etag(), m_cloud->etag(sys()));
-        QCOMPARE(Model::lastSyncCall->method(), POST);
-        const QString postEtag = Model::lastSyncCall->etag();
+        QCOMPARE(Model::lastSyncCall()->etag(), m_cloud->etag(sys()));
+        QCOMPARE(Model::lastSyncCall()->method(), POST);
+        const QString postEtag = Model::lastSyncCall()->etag();
 
         editSetPoint(67);
         QCOMPARE(ModelEvents::waitFor(Model::syncData()).type, MySolvaneEvent::COMPLETE);
@@ -145,11 +145,11 @@ private slots:
         QCOMPARE(e.call->error()->code(), 412);
         // It ended after the reload had answered.
         QCOMPARE(count(GET, sys()), 2);
-        QVERIFY(Model::systemData() && Model::systemStatusData() && Model::systemEnergyData &&
-                Model::systemUtilityEventsData);
+        QVERIFY(Model::systemData() && Model::systemStatusData() && Model::systemEnergyData() &&
+                Model::systemUtilityEventsData());
         QCOMPARE(homeHeat(), serverValue);
-        QVERIFY(!Model::systemHasChanges && !Model::isSyncing);
-        QCOMPARE(Model::lastSyncCall->etag(), QStringLiteral("\"changed-elsewhere\""));
+        QVERIFY(!Model::systemHasChanges() && !Model::isSyncing());
+        QCOMPARE(Model::lastSyncCall()->etag(), QStringLiteral("\"changed-elsewhere\""));
         QCOMPARE(events.events.first().type, MySolvaneEvent::ERROR);
     }
 
@@ -172,7 +172,7 @@ private slots:
         const MySolvaneEvent e = ModelEvents::waitFor(Model::syncData());
         QCOMPARE(e.type, MySolvaneEvent::ERROR);
         QCOMPARE(e.call->HTTPStatus(), 500);
-        QVERIFY(Model::systemHasChanges && !Model::isSyncing);
+        QVERIFY(Model::systemHasChanges() && !Model::isSyncing());
         QCOMPARE(homeHeat(), 71.0);
         QTest::qWait(100);
         QCOMPARE(count(GET, sys()), 1);
@@ -213,7 +213,7 @@ private slots:
         const OperationId op = Model::syncData();
         QTRY_COMPARE(count(POST, configPath()), 1);
         const double expected =
-            restore ? Model::systemDataRestorePoint->getZoneActivityHeatSetPoint(1, "home") : 69;
+            restore ? Model::systemDataRestorePoint()->getZoneActivityHeatSetPoint(1, "home") : 69;
         if (restore)
             Model::restoreSystemData();
         else
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(postedHomeHeat(posts[0]), 66.0);
         QCOMPARE(postedHomeHeat(posts[1]), expected);
         QVERIFY(posts[1].header("If-Match") != posts[0].header("If-Match"));
-        QVERIFY(!Model::systemHasChanges && !Model::isSyncing);
+        QVERIFY(!Model::systemHasChanges() && !Model::isSyncing());
     }
 
     // A save waits for its own post, not for another operation's "complete".
@@ -244,7 +244,7 @@ private slots:
                                       [&ended](const MySolvaneEvent &e) { ended << e.operation; });
         QCOMPARE(ModelEvents::waitFor(poll).type, MySolvaneEvent::COMPLETE);
         QVERIFY(ended.isEmpty());
-        QVERIFY(Model::isSyncing);
+        QVERIFY(Model::isSyncing());
         QTRY_COMPARE(ended, QList<OperationId>{save});
         QCOMPARE(count(QStringLiteral("DELETE"), sys("/idu_status")), 2);
         QCOMPARE(events.events.first().operation, poll);
@@ -267,8 +267,8 @@ private slots:
         m_cloud->failOnce(POST, configPath(), FakeCloudFault::delay(200));
         editSetPoint(66);
         const OperationId save = Model::syncData();
-        Model::systemUtilityEventsData->setStatus(MySolvaneUtilityEventsData::UTILITY_STATUS_OVERRIDDEN);
-        Model::systemUtilityEventsHasChanges = true;
+        Model::systemUtilityEventsData()->setStatus(MySolvaneUtilityEventsData::UTILITY_STATUS_OVERRIDDEN);
+        Model::setSystemUtilityEventsHasChanges(true);
         const OperationId override = Model::syncUtilityEventsData();
         QVERIFY(override != save);
         QCOMPARE(Model::syncUtilityEventsData(), override);
@@ -282,11 +282,11 @@ private slots:
             QCOMPARE(overridden.call->HTTPStatus(), 0);
             QTest::qWait(100);
             QCOMPARE(count(POST, eventPath()), 0);
-            QVERIFY(Model::systemUtilityEventsHasChanges);
+            QVERIFY(Model::systemUtilityEventsHasChanges());
             return;
         }
         QCOMPARE(overridden.type, MySolvaneEvent::COMPLETE);
-        QVERIFY(!Model::systemUtilityEventsHasChanges && !Model::isSyncing);
+        QVERIFY(!Model::systemUtilityEventsHasChanges() && !Model::isSyncing());
         const FakeCloudRequest post = m_cloud->lastRequest(POST, eventPath());
         const auto doc = XmlUtil::parse(post.formValue(QStringLiteral("data")));
         QVERIFY(doc);
@@ -309,21 +309,21 @@ private slots:
     {
         load();
         m_cloud->failOnce(POST, eventPath(), FakeCloudFault::status(503));
-        Model::systemUtilityEventsHasChanges = true;
+        Model::setSystemUtilityEventsHasChanges(true);
         const MySolvaneEvent e = ModelEvents::waitFor(Model::syncUtilityEventsData());
         QCOMPARE(e.type, MySolvaneEvent::ERROR);
         QCOMPARE(e.call->HTTPStatus(), 503);
-        QVERIFY(Model::systemUtilityEventsHasChanges && !Model::isSyncing);
+        QVERIFY(Model::systemUtilityEventsHasChanges() && !Model::isSyncing());
     }
 
     void sensorConfigurationPost()
     {
         load();
         QCOMPARE(ModelEvents::waitFor(Model::loadSensors()).type, MySolvaneEvent::COMPLETE);
-        Model::sensorConfigData->setBatteryOptimization(2);
-        Model::sensorsHaveChanges = true;
+        Model::sensorConfigData()->setBatteryOptimization(2);
+        Model::setSensorsHaveChanges(true);
         QCOMPARE(ModelEvents::waitFor(Model::syncSensorsData()).type, MySolvaneEvent::COMPLETE);
-        QVERIFY(!Model::sensorsHaveChanges);
+        QVERIFY(!Model::sensorsHaveChanges());
         const auto doc = XmlUtil::parse(
             m_cloud->lastRequest(POST, sys("/config/sensor")).formValue(QStringLiteral("data")));
         QVERIFY(doc);
@@ -358,14 +358,14 @@ private slots:
         if (operation == "override")
             op = Model::syncUtilityEventsData();
         else if (operation.startsWith("sensors")) {
-            Model::sensorsHaveChanges = operation.endsWith("changed");
+            Model::setSensorsHaveChanges(operation.endsWith("changed"));
             op = Model::syncSensorsData();
         } else if (operation == "status")
             op = Model::requestSystemStatus();
         else if (operation == "idu")
             op = Model::requestIduStatus();
         else {
-            Model::systemHasChanges = operation.endsWith("changed");
+            Model::setSystemHasChanges(operation.endsWith("changed"));
             op = Model::syncData();
         }
         // Announced before the call returned, and still heard by a waiter that comes later.
@@ -375,7 +375,7 @@ private slots:
         QTEST(e.type, "type");
         if (e.type == MySolvaneEvent::ERROR)
             QCOMPARE(e.call->HTTPStatus(), 0);
-        QVERIFY(!Model::isSyncing);
+        QVERIFY(!Model::isSyncing());
         QTest::qWait(50);
         QVERIFY(m_cloud->requests().isEmpty());
     }
@@ -383,14 +383,15 @@ private slots:
     void reloadWithoutChanges()
     {
         load();
-        FakeClock clock(QDateTime::currentDateTimeUtc().addSecs(60));
+        FakeClock &clock = m_signedIn->clock();
+        clock.advance(60000);
         ModelEvents events;
         const OperationId op = Model::syncData();
         QVERIFY(!Model::systemData());
         QCOMPARE(ModelEvents::waitFor(op).type, MySolvaneEvent::COMPLETE);
         QCOMPARE(count(GET, sys()), 2);
         QCOMPARE(count(GET, FakeCloudScenario::locationPath("101")), 1);
-        QCOMPARE(Model::lastSync, clock.now());
+        QCOMPARE(Model::lastSync(), clock.now());
         QCOMPARE(count(POST, configPath()), 0);
     }
 
@@ -426,10 +427,10 @@ private slots:
 
     void isDataExpired()
     {
-        const QDateTime t0(QDate(2024, 5, 6), QTime(14, 7), QTimeZone::utc());
-        FakeClock clock(t0);
+        FakeClock &clock = m_signedIn->clock();
         QVERIFY(!Model::isDataExpired());
-        Model::lastSync = t0;
+        load();
+        QCOMPARE(Model::lastSync(), clock.now());
         clock.advance(5000);
         QVERIFY(!Model::isDataExpired());
         clock.advance(1);
@@ -443,18 +444,18 @@ private slots:
         Model::setSystemData(std::make_shared<MySolvaneSystemData>(
             QStringLiteral("<system><config><mode>heat</mode></config></system>")));
         Model::createSystemDataResorePoint();
-        const auto point = Model::systemDataRestorePoint;
+        const auto point = Model::systemDataRestorePoint();
         Model::systemData()->setMode(QStringLiteral("cool"));
         QCOMPARE(point->mode(), QStringLiteral("heat"));
 
-        Model::systemHasChanges = true;
+        Model::setSystemHasChanges(true);
         Model::restoreSystemData();
         QCOMPARE(Model::systemData()->mode(), QStringLiteral("heat"));
         QVERIFY(Model::systemData() != point);
-        QVERIFY(Model::systemHasChanges);
+        QVERIFY(Model::systemHasChanges());
         // Edits after a restore leave the restore point as it was taken.
         Model::systemData()->setMode(QStringLiteral("off"));
-        QCOMPARE(Model::systemDataRestorePoint, point);
+        QCOMPARE(Model::systemDataRestorePoint(), point);
         QCOMPARE(point->mode(), QStringLiteral("heat"));
         Model::restoreSystemData();
         QCOMPARE(Model::systemData()->mode(), QStringLiteral("heat"));
@@ -463,15 +464,15 @@ private slots:
     void sensorRestorePoint()
     {
         Model::createSensorConfigDataRestorePoint();
-        QVERIFY(!Model::sensorConfigDataRestorePoint);
-        Model::sensorConfigData = std::make_shared<MySolvaneSensorConfigData>(
-            QStringLiteral("<sensorConfig><batteryOpt>4</batteryOpt></sensorConfig>"));
+        QVERIFY(!Model::sensorConfigDataRestorePoint());
+        Model::setSensorConfigData(std::make_shared<MySolvaneSensorConfigData>(
+            QStringLiteral("<sensorConfig><batteryOpt>4</batteryOpt></sensorConfig>")));
         Model::createSensorConfigDataRestorePoint();
-        Model::sensorConfigData->setBatteryOptimization(1);
+        Model::sensorConfigData()->setBatteryOptimization(1);
         Model::restoreSensorConfigData();
-        QCOMPARE(Model::sensorConfigData->batteryOptimization(), 4.0);
-        Model::sensorConfigData->setBatteryOptimization(2);
-        QCOMPARE(Model::sensorConfigDataRestorePoint->batteryOptimization(), 4.0);
+        QCOMPARE(Model::sensorConfigData()->batteryOptimization(), 4.0);
+        Model::sensorConfigData()->setBatteryOptimization(2);
+        QCOMPARE(Model::sensorConfigDataRestorePoint()->batteryOptimization(), 4.0);
     }
 };
 

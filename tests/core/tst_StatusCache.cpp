@@ -67,7 +67,7 @@ private slots:
             std::make_shared<MySolvaneSystemStatusData>(Fixtures::demo(QStringLiteral("status.xml"))));
         setStatusText("configHasChanges", QStringLiteral("false"));
         setStatusAge(0);
-        Model::systemHasChanges = false;
+        Model::setSystemHasChanges(false);
     }
 
     void sourceRule_data()
@@ -112,7 +112,7 @@ private slots:
         QFETCH(bool, systemHasChanges);
         QFETCH(bool, configHasChanges);
         QFETCH(bool, statusOlder);
-        Model::systemHasChanges = systemHasChanges;
+        Model::setSystemHasChanges(systemHasChanges);
         setStatusText("configHasChanges",
                       configHasChanges ? QStringLiteral("true") : QStringLiteral("false"));
         setStatusAge(statusOlder ? -1 : 0);

@@ -103,7 +103,7 @@ private slots:
         const QString bundle = QStringLiteral("texttest");
         QCOMPARE(Texts::get(bundle, QStringLiteral("greeting")),
                  QStringLiteral("Hello")); // unset chain: English
-        Model::localeChain = {QStringLiteral("xx_XX"), QStringLiteral("en_US")};
+        Model::setLocaleChain({QStringLiteral("xx_XX"), QStringLiteral("en_US")});
         QCOMPARE(Texts::get(bundle, QStringLiteral("greeting")), QStringLiteral("Hallo"));
         QCOMPARE(Texts::get(bundle, QStringLiteral("onlyEnglish")), QStringLiteral("Only in English"));
         QCOMPARE(Texts::get(bundle, QStringLiteral("emptyAbroad")), QStringLiteral("English fallback"));

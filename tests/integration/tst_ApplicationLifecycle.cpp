@@ -273,7 +273,7 @@ private slots:
         connect(app, &MySolvane::deactivated, this, [&] {
             postsWhenTold = m_cloud->requestCount(POST, configPath());
             Model::systemData()->setZoneName(1, QStringLiteral("Den"));
-            Model::systemHasChanges = true;
+            Model::setSystemHasChanges(true);
         });
         background(app);
         QCOMPARE(postsWhenTold, 0);
@@ -281,7 +281,7 @@ private slots:
         QVERIFY(m_cloud->lastRequest(POST, configPath())
                     .formValue(QStringLiteral("data"))
                     .contains(QStringLiteral("<name>Den</name>")));
-        QTRY_VERIFY(!Model::systemHasChanges);
+        QTRY_VERIFY(!Model::systemHasChanges());
         // Nothing is shown for it.
         QVERIFY(!MySolvanePopupManager::isPopupOpen());
     }
@@ -324,7 +324,7 @@ private slots:
         QVERIFY(app);
         // A change flag left set (say by an earlier failed save), and an edit screen open with a
         // half-finished edit.
-        Model::systemHasChanges = true;
+        Model::setSystemHasChanges(true);
         app->navigator()->pushView(ViewNavigator::factory<standin::ZoneNameEditView>());
         auto *edit = top<standin::ZoneNameEditView>(app);
         edit->nameField()->selectAll();
@@ -349,9 +349,9 @@ private slots:
     {
         MySolvane *app = start();
         Model::initDemoData();
-        Model::systemHasChanges = true;
+        Model::setSystemHasChanges(true);
         background(app);
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
         QTest::qWait(50);
         QCOMPARE(serviceRequests(), 0);
     }

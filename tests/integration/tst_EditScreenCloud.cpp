@@ -134,7 +134,7 @@ private slots:
                     .formValue(QStringLiteral("data"))
                     .contains(QStringLiteral("<name>Den</name>")));
         QVERIFY(m_cloud->document(systemPath()).contains(QStringLiteral("<name>Den</name>")));
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
         QVERIFY(!MySolvanePopupManager::isPopupOpen());
     }
 
@@ -170,11 +170,11 @@ private slots:
 
         if (changedOnServer) {
             // The server wins: the local edit is gone and nothing stays pending.
-            QVERIFY(!Model::systemHasChanges);
+            QVERIFY(!Model::systemHasChanges());
             QCOMPARE(Model::systemData()->getZoneName(1), serverName);
         } else {
             // The edit stays pending for the next synchronisation.
-            QVERIFY(Model::systemHasChanges);
+            QVERIFY(Model::systemHasChanges());
             QCOMPARE(Model::systemData()->getZoneName(1), QStringLiteral("Den"));
         }
         click(alert->closeButton());

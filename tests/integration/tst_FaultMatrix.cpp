@@ -193,14 +193,14 @@ class tst_FaultMatrix : public QObject {
     {
         const double value = Model::systemData()->getZoneActivityHeatSetPoint(1, HOME) == 66 ? 67 : 66;
         Model::systemData()->setZoneActivityHeatSetPoint(1, HOME, value);
-        Model::systemHasChanges = true;
+        Model::setSystemHasChanges(true);
         return value;
     }
     static void checkEditKept(double value)
     {
         QVERIFY(Model::systemData());
         QCOMPARE(Model::systemData()->getZoneActivityHeatSetPoint(1, HOME), value);
-        QVERIFY(Model::systemHasChanges);
+        QVERIFY(Model::systemHasChanges());
     }
 
     // The outcome of a session request: "connect", or "error" with its call.
@@ -374,8 +374,8 @@ private slots:
             // A unit status is acknowledged whatever its answer was.
             QTRY_VERIFY(m_cloud->requestCount(DELETE, path) >= 1);
             if (method == GET && fails(f))
-                QVERIFY(path.endsWith(QLatin1String("idu_status")) ? !Model::systemIduStatusData
-                                                                   : !Model::systemOduStatusData);
+                QVERIFY(path.endsWith(QLatin1String("idu_status")) ? !Model::systemIduStatusData()
+                                                                   : !Model::systemOduStatusData());
         }
     }
 
@@ -395,16 +395,16 @@ private slots:
             // The server's configuration wins: the edit is dropped, the system reloaded, and
             // the save ends in an error (with the post) so the screen tells the user.
             QCOMPARE(e.call->method(), POST);
-            QVERIFY(!Model::systemHasChanges);
+            QVERIFY(!Model::systemHasChanges());
             QVERIFY(Model::systemData());
             QVERIFY(Model::systemData()->getZoneActivityHeatSetPoint(1, HOME) != edit);
         } else if (fails(f)) {
             checkEditKept(edit);
         } else {
-            QVERIFY(!Model::systemHasChanges);
+            QVERIFY(!Model::systemHasChanges());
             QCOMPARE(Model::systemData()->getZoneActivityHeatSetPoint(1, HOME), edit);
         }
-        QVERIFY(!Model::isSyncing);
+        QVERIFY(!Model::isSyncing());
     }
 
     void utilityEventPost_data() { addFaultRows(); }
@@ -412,13 +412,13 @@ private slots:
     {
         const FaultCase f = current();
         load();
-        QVERIFY(Model::systemUtilityEventsData && !Model::systemUtilityEventsData->eventLink().isEmpty());
+        QVERIFY(Model::systemUtilityEventsData() && !Model::systemUtilityEventsData()->eventLink().isEmpty());
         const double edit = makeEdit();
-        Model::systemUtilityEventsData->setStatus(MySolvaneUtilityEventsData::UTILITY_STATUS_OVERRIDDEN);
-        Model::systemUtilityEventsHasChanges = true;
-        script(POST, FakeCloud::normalizePath(Model::systemUtilityEventsData->eventLink()), f);
+        Model::systemUtilityEventsData()->setStatus(MySolvaneUtilityEventsData::UTILITY_STATUS_OVERRIDDEN);
+        Model::setSystemUtilityEventsHasChanges(true);
+        script(POST, FakeCloud::normalizePath(Model::systemUtilityEventsData()->eventLink()), f);
         checkOutcome(wait(Model::syncUtilityEventsData()), f);
-        QCOMPARE(Model::systemUtilityEventsHasChanges, fails(f));
+        QCOMPARE(Model::systemUtilityEventsHasChanges(), fails(f));
         checkEditKept(edit);
     }
 
@@ -449,16 +449,16 @@ private slots:
         const FaultCase f = current();
         load();
         QCOMPARE(wait(Model::loadSensors()).type, MySolvaneEvent::COMPLETE);
-        QVERIFY(Model::sensorConfigData);
+        QVERIFY(Model::sensorConfigData());
         const double edit = makeEdit();
-        Model::sensorConfigData->setBatteryOptimization(
-            Model::sensorConfigData->batteryOptimization() == 1 ? 2 : 1);
-        const double battery = Model::sensorConfigData->batteryOptimization();
-        Model::sensorsHaveChanges = true;
+        Model::sensorConfigData()->setBatteryOptimization(
+            Model::sensorConfigData()->batteryOptimization() == 1 ? 2 : 1);
+        const double battery = Model::sensorConfigData()->batteryOptimization();
+        Model::setSensorsHaveChanges(true);
         script(POST, systemPath(QStringLiteral("/config/sensor")), f);
         checkOutcome(wait(Model::syncSensorsData()), f);
-        QCOMPARE(Model::sensorsHaveChanges, fails(f));
-        QCOMPARE(Model::sensorConfigData->batteryOptimization(), battery);
+        QCOMPARE(Model::sensorsHaveChanges(), fails(f));
+        QCOMPARE(Model::sensorConfigData()->batteryOptimization(), battery);
         checkEditKept(edit);
     }
 
@@ -481,8 +481,8 @@ private slots:
         load();
         const double edit = makeEdit();
         const auto status = Model::systemStatusData();
-        const auto idu = Model::systemIduStatusData;
-        const auto odu = Model::systemOduStatusData;
+        const auto idu = Model::systemIduStatusData();
+        const auto odu = Model::systemOduStatusData();
         script(GET, path, f);
         const OperationId reload = path.endsWith(QLatin1String("/idu_status")) ? Model::requestIduStatus()
                                    : path.endsWith(QLatin1String("/odu_status"))
@@ -492,8 +492,8 @@ private slots:
         if (fails(f)) {
             // A failed reload keeps the record it had.
             QCOMPARE(Model::systemStatusData(), status);
-            QCOMPARE(Model::systemIduStatusData, idu);
-            QCOMPARE(Model::systemOduStatusData, odu);
+            QCOMPARE(Model::systemIduStatusData(), idu);
+            QCOMPARE(Model::systemOduStatusData(), odu);
         }
         checkEditKept(edit);
     }
@@ -510,7 +510,7 @@ private slots:
             checkCall(e.call, f);
         else
             QCOMPARE(e.call->error()->message(), QStringLiteral("Invalid XML"));
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
     }
 
     // ---- Dealer locator ----

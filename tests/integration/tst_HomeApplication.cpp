@@ -115,7 +115,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_cloud->requestCount(POST, FakeCloudScenario::configPath("1001")), 1,
                                   5000);
         QVERIFY(!home->viewHasChanges());
-        QTRY_VERIFY(!Model::systemHasChanges);
+        QTRY_VERIFY(!Model::systemHasChanges());
         QVERIFY(m_cloud->lastRequest(POST, FakeCloudScenario::configPath("1001"))
                     .formValue(QStringLiteral("data"))
                     .contains("Den"));

@@ -220,7 +220,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(view->currentState(), HomeView::STATE_TARGET_SELECTION, 10000);
         QCOMPARE(m_cloud->requestCount(POST, FakeCloudScenario::configPath("1001")), 1);
         QVERIFY(m_cloud->lastRequest(POST, FakeCloudScenario::configPath("1001")).body.contains("Den"));
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
         QVERIFY(!view->viewHasChanges());
     }
 
@@ -239,13 +239,13 @@ private slots:
         if (screenEdits)
             view->setViewHasChanges(true);
         else
-            Model::systemHasChanges = true;
+            Model::setSystemHasChanges(true);
         openList(view, false);
         QTRY_COMPARE_WITH_TIMEOUT(alertMessage(), siteCode("0x500"), 10000);
         // No switch: the chooser is closed, the edits are still the model's to post.
         QCOMPARE(view->currentState(), HomeView::STATE_ACTIVE);
         QVERIFY(!view->targetList()->isVisible());
-        QVERIFY(Model::systemHasChanges);
+        QVERIFY(Model::systemHasChanges());
         QCOMPARE(Model::systemData()->getZoneName(1), QString("Den"));
         QCOMPARE(Model::systemIndex(), 0);
         QCOMPARE(m_cloud->requestCount(GET, FakeCloudScenario::systemPath("1002")), 0);
@@ -256,12 +256,12 @@ private slots:
         openList(view, false);
         QTRY_COMPARE_WITH_TIMEOUT(view->currentState(), HomeView::STATE_TARGET_SELECTION, 10000);
         QCOMPARE(m_cloud->requestCount(POST, FakeCloudScenario::configPath("1001")), 2);
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
     }
 
     void overrideIsPostedAtOnce()
     {
-        Model::systemUtilityEventsData->setStatus(MySolvaneUtilityEventsData::UTILITY_STATUS_STARTED);
+        Model::systemUtilityEventsData()->setStatus(MySolvaneUtilityEventsData::UTILITY_STATUS_STARTED);
         HomeView *view = home();
         view->setDefaultState();
         view->update();
@@ -280,7 +280,7 @@ private slots:
         const QByteArray body = QByteArray::fromPercentEncoding(m_cloud->lastRequest(POST, path).body);
         QVERIFY(body.contains("<utility_event"));
         QVERIFY(body.contains("<status>overridden</status>"));
-        QVERIFY(!Model::systemUtilityEventsHasChanges);
+        QVERIFY(!Model::systemUtilityEventsHasChanges());
         QVERIFY(!view->utilityEventLabel()->isVisibleTo(view));
         // The configuration was not posted for it.
         QCOMPARE(m_cloud->requestCount(POST, FakeCloudScenario::configPath("1001")), 0);
@@ -291,15 +291,15 @@ private slots:
     {
         const QString path = FakeCloudScenario::utilityEventPath("1001");
         m_cloud->failOnce(POST, path, FakeCloudFault::status(500));
-        Model::systemUtilityEventsData->setStatus(MySolvaneUtilityEventsData::UTILITY_STATUS_STARTED);
+        Model::systemUtilityEventsData()->setStatus(MySolvaneUtilityEventsData::UTILITY_STATUS_STARTED);
         HomeView *view = wake();
         QVERIFY(view->utilityEventLabel()->isVisibleTo(view));
         view->utilityClickHandler();
         tap(view->overrideButton());
         QTRY_COMPARE_WITH_TIMEOUT(alertMessage(), siteCode("3x500"), 10000);
         QCOMPARE(view->currentState(), HomeView::STATE_ACTIVE);
-        QVERIFY(Model::systemUtilityEventsHasChanges);
-        QCOMPARE(Model::systemUtilityEventsData->status(), QString("overridden"));
+        QVERIFY(Model::systemUtilityEventsHasChanges());
+        QCOMPARE(Model::systemUtilityEventsData()->status(), QString("overridden"));
     }
 };
 

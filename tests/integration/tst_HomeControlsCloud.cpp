@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(posted.activityText(SD::ACTIVITY_MANUAL, QStringLiteral("clsp")),
                  XmlUtil::formatNumber(cool));
         QCOMPARE(posted.activityText(SD::ACTIVITY_HOME, QStringLiteral("htsp")), QStringLiteral("68"));
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
         QVERIFY(!home()->viewHasChanges());
     }
 
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(alert);
         QVERIFY(alert->titleLabel()->text().endsWith(QStringLiteral(" (Code: 0x500)")));
         MySolvanePopupManager::closePopup();
-        QVERIFY(Model::systemHasChanges);
+        QVERIFY(Model::systemHasChanges());
         QCOMPARE(Model::systemData()->getZoneActivityHeatSetPoint(1, SD::ACTIVITY_MANUAL), 69.0);
         QCOMPARE(Model::statusCache().getStatus(1).htsp, 69.0);
         QVERIFY(Model::statusCache().getStatus(1).hasPendingChanges);
@@ -214,7 +214,7 @@ private slots:
         click(home()->heatEditor()->setPointUpButton());
         click(home()->backButton());
         QTRY_COMPARE_WITH_TIMEOUT(m_cloud->requestCount(POST, configPath()), 2, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!Model::systemHasChanges, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Model::systemHasChanges(), 5000);
         const Posted posted = lastPost();
         QCOMPARE(posted.zoneText(QStringLiteral("holdActivity")), SD::ACTIVITY_MANUAL);
         QCOMPARE(posted.activityText(SD::ACTIVITY_MANUAL, QStringLiteral("htsp")), QStringLiteral("70"));
@@ -228,7 +228,7 @@ private slots:
         m_app->showMinimized();
         QTRY_COMPARE_WITH_TIMEOUT(m_cloud->requestCount(POST, configPath()), 1, 5000);
         QCOMPARE(lastPost().activityText(SD::ACTIVITY_MANUAL, QStringLiteral("htsp")), QStringLiteral("69"));
-        QTRY_VERIFY_WITH_TIMEOUT(!Model::systemHasChanges, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Model::systemHasChanges(), 5000);
     }
 };
 

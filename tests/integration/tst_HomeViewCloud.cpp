@@ -174,7 +174,7 @@ private slots:
         fireStateTimer(view);
         QCOMPARE(view->currentState(), HomeView::STATE_LOADING);
         QVERIFY(!view->viewHasChanges());
-        QVERIFY(Model::systemHasChanges);
+        QVERIFY(Model::systemHasChanges());
         // A synchronisation asked for meanwhile starts nothing.
         view->syncData();
         QTRY_COMPARE_WITH_TIMEOUT(view->currentState(), HomeView::STATE_DEFAULT, 10000);
@@ -182,7 +182,7 @@ private slots:
                  (QStringList{HomeView::STATE_LOADING, HomeView::STATE_ACTIVE, HomeView::STATE_DEFAULT}));
         QCOMPARE(m_cloud->requestCount(POST, configPath()), 1);
         QVERIFY(m_cloud->lastRequest(POST, configPath()).formValue(QStringLiteral("data")).contains("Den"));
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
         QVERIFY(!view->stateTimer()->isActive());
         QCOMPARE(alertMessage(), QString());
     }
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(m_navigator->length(), 2);
         QTRY_COMPARE(alertMessage(),
                      Texts::content("error2") + QStringLiteral(" (Code: ") + code + QStringLiteral(")"));
-        QVERIFY(Model::systemHasChanges);
+        QVERIFY(Model::systemHasChanges());
         QCOMPARE(Model::systemData()->getZoneName(1), QStringLiteral("Den"));
     }
 

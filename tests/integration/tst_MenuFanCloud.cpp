@@ -205,7 +205,7 @@ private slots:
         QTRY_VERIFY(frame.top<standin::HomeView>());
         QCOMPARE(configPosts(), 1);
         QCOMPARE(cloudFan(1, activity), QStringLiteral("med"));
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
     }
 
     void fanSaveWithoutChangesSendsNothing()
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(alert->titleLabel()->text(),
                  Texts::content(QStringLiteral("error2")) + QStringLiteral(" (Code: 9x500)"));
         QCOMPARE(alert->closeButton()->text(), QStringLiteral("OK"));
-        QVERIFY(Model::systemHasChanges);
+        QVERIFY(Model::systemHasChanges());
         QCOMPARE(Model::systemData()->getZoneActivityFan(1, activity), QStringLiteral("med"));
         QCOMPARE(cloudFan(1, activity), cloudBefore);
         QTest::qWait(50);

@@ -84,7 +84,7 @@ private slots:
 
         // Change a set point and save it.
         Model::systemData()->setZoneActivityHeatSetPoint(1, QStringLiteral("home"), 66);
-        Model::systemHasChanges = true;
+        Model::setSystemHasChanges(true);
         QCOMPARE(ModelEvents::waitFor(Model::syncData()).type, MySolvaneEvent::COMPLETE);
         const FakeCloudRequest post = m_cloud->lastRequest(POST, FakeCloudScenario::configPath("1002"));
         QCOMPARE(post.authError, QString());
@@ -95,13 +95,13 @@ private slots:
         const pugi::xml_node config = XmlUtil::rootElement(*posted);
         QCOMPARE(XmlUtil::localName(config), QStringLiteral("config"));
         QVERIFY(XmlUtil::child(config, QStringLiteral("link"), XmlUtil::ATOM_NS));
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
 
         // Another change meets a scripted conflict: the server's configuration comes back and
         // the save ends in an error carrying the post.
         m_cloud->failOnce(POST, FakeCloudScenario::configPath("1002"), FakeCloudFault::status(412));
         Model::systemData()->setZoneActivityHeatSetPoint(1, QStringLiteral("home"), 72);
-        Model::systemHasChanges = true;
+        Model::setSystemHasChanges(true);
         const int systemGets = m_cloud->requestCount(GET, system);
         const OperationId save = Model::syncData();
         const MySolvaneEvent e = ModelEvents::waitFor(save);
@@ -110,9 +110,9 @@ private slots:
         QCOMPARE(e.call->HTTPStatus(), 412);
         QCOMPARE(e.call->method(), POST);
         QCOMPARE(m_cloud->requestCount(GET, system), systemGets + 1);
-        QVERIFY(Model::systemStatusData() && Model::systemEnergyData && Model::systemUtilityEventsData);
+        QVERIFY(Model::systemStatusData() && Model::systemEnergyData() && Model::systemUtilityEventsData());
         QCOMPARE(homeHeat(), 66.0);
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
         for (const FakeCloudRequest &r : m_cloud->requests())
             QCOMPARE(r.authError, QString());
     }
@@ -123,9 +123,9 @@ private slots:
         Model::initDemoData();
         QCOMPARE(events.count(MySolvaneEvent::COMPLETE), 1);
         QVERIFY(Model::locationsData() && Model::systemData() && Model::systemStatusData() &&
-                Model::weatherData() && Model::systemEnergyData && Model::systemUtilityEventsData &&
-                Model::systemIduStatusData && Model::systemOduStatusData && Model::sensorStatusData &&
-                Model::sensorConfigData && Model::sensorProfileData);
+                Model::weatherData() && Model::systemEnergyData() && Model::systemUtilityEventsData() &&
+                Model::systemIduStatusData() && Model::systemOduStatusData() && Model::sensorStatusData() &&
+                Model::sensorConfigData() && Model::sensorProfileData());
         QCOMPARE(ModelEvents::waitFor(Model::syncData(), 0).type, MySolvaneEvent::COMPLETE);
         QTest::qWait(50);
         QVERIFY(m_cloud->requests().isEmpty());

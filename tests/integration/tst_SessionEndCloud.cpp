@@ -123,7 +123,7 @@ private slots:
         QVERIFY(alert);
         ScreenFrame::click(alert->closeButton());
         QVERIFY(!MySolvanePopupManager::isPopupOpen());
-        QVERIFY(Model::systemHasChanges);
+        QVERIFY(Model::systemHasChanges());
 
         home->menuClickHandler();
         auto *menu = top<MenuView>();
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(top<LoginViewScrolling>());
         QCOMPARE(m_app->navigator()->length(), 1);
         QVERIFY(!MySolvanePopupManager::isPopupOpen());
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
 
         // The post's answer arrives, then the application goes to the background.
         QTest::qWait(800);
@@ -169,7 +169,7 @@ private slots:
         m_app->navigator()->pushView(ViewNavigator::factory<FanView>());
         QVERIFY(top<FanView>());
         QCOMPARE(m_app->navigator()->length(), 3);
-        Model::systemHasChanges = true;
+        Model::setSystemHasChanges(true);
         m_clock->advance(6000);
         m_cloud->failOnce(GET, FakeCloudScenario::userPath(), FakeCloudFault::status(401));
         QTest::qWait(100);
@@ -179,11 +179,11 @@ private slots:
         m_app->showNormal();
         QTRY_VERIFY(top<LoginView>());
         QCOMPARE(m_app->navigator()->length(), 1);
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
         // Nothing is remembered: the sign-in screen waits for the user; going to the background
         // again posts nothing.
         QTest::qWait(300);
-        Model::systemHasChanges = true;
+        Model::setSystemHasChanges(true);
         m_app->showMinimized();
         m_app->showNormal();
         QTest::qWait(300);

@@ -80,7 +80,7 @@ private slots:
         qint64 afterFirstHundred = 0;
         for (int i = 0; i < rounds; ++i) {
             Model::systemData()->setZoneActivityHeatSetPoint(1, QStringLiteral("home"), 60 + i % 10);
-            Model::systemHasChanges = true;
+            Model::setSystemHasChanges(true);
             const OperationId save = Model::syncData();
             const MySolvaneEvent saved = finish(save);
             if (saved.type != MySolvaneEvent::COMPLETE)
@@ -100,10 +100,10 @@ private slots:
         const qint64 atEnd = residentBytes();
 
         // The server got the last save, under the ETag of the one before.
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
         const MySolvaneSystemData onServer(cloud.document(systemPath));
         QCOMPARE(onServer.getZoneActivityHeatSetPoint(1, QStringLiteral("home")), 69.0);
-        QCOMPARE(Model::lastSyncCall->etag(), cloud.etag(systemPath));
+        QCOMPARE(Model::lastSyncCall()->etag(), cloud.etag(systemPath));
 
         // Nothing is left open: every operation ended (checked as it went), no post runs or
         // waits, no request is in flight.
@@ -112,7 +112,7 @@ private slots:
              {ModelOperations::PostKind::Configuration, ModelOperations::PostKind::UtilityEvent,
               ModelOperations::PostKind::SensorConfiguration})
             QVERIFY(!ModelOperations::pendingPost(kind));
-        QVERIFY(!Model::isSyncing);
+        QVERIFY(!Model::isSyncing());
         QCOMPARE(Seams::networkAccessManager()->findChildren<QNetworkReply *>().size(), 0);
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -31,7 +31,7 @@ bool signInAndLoad()
         return false;
     // The unit-status answers and their acknowledgements follow the first "complete"; let them
     // settle so that a test counting requests from here sees only its own.
-    QTest::qWaitFor([] { return Model::systemIduStatusData && Model::systemOduStatusData; }, 3000);
+    QTest::qWaitFor([] { return Model::systemIduStatusData() && Model::systemOduStatusData(); }, 3000);
     QTest::qWait(150);
     return true;
 }

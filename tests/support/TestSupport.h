@@ -9,4 +9,5 @@
 #include "ModelEvents.h"
 #include "ModelReset.h"
 #include "Screenshots.h"
+#include "SignedInCloud.h"
 #include "SystemDocument.h"

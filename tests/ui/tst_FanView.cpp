@@ -166,7 +166,7 @@ private slots:
             QTRY_VERIFY(frame.top<standin::HomeView>());
             QCOMPARE(configFan(1, QStringLiteral("home")), before);
             QCOMPARE(Model::statusCache().getStatus(1).fan, QStringLiteral("low"));
-            QVERIFY(!Model::systemHasChanges);
+            QVERIFY(!Model::systemHasChanges());
         }
     }
 };

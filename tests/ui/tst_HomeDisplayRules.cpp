@@ -46,12 +46,12 @@ void loadStatus(const QList<QPair<QString, QString>> &edits = {})
 
 void loadEvent(const QString &type, const QString &status, const QString &endDate = "2020-01-01T22:00:00Z")
 {
-    Model::systemUtilityEventsData = std::make_shared<MySolvaneUtilityEventsData>(
+    Model::setSystemUtilityEventsData(std::make_shared<MySolvaneUtilityEventsData>(
         edited(Fixtures::demo("utility_events.xml"),
                {{"<type>demand</type>", "<type>" + type + "</type>"},
                 {"<status>accepted</status>", "<status>" + status + "</status>"},
                 {"<endDate>[^<]*</endDate>", "<endDate>" + endDate + "</endDate>"},
-                {"<message>Message</message>", "<message>Save &amp; cut</message>"}}));
+                {"<message>Message</message>", "<message>Save &amp; cut</message>"}})));
 }
 
 } // namespace

@@ -54,11 +54,11 @@ void replaceStatus(const QList<QPair<QString, QString>> &edits)
 
 void startEvent(const QString &type)
 {
-    Model::systemUtilityEventsData = std::make_shared<MySolvaneUtilityEventsData>(
+    Model::setSystemUtilityEventsData(std::make_shared<MySolvaneUtilityEventsData>(
         edited(Fixtures::demo("utility_events.xml"),
                {{"<type>demand</type>", "<type>" + type + "</type>"},
                 {"<status>accepted</status>", "<status>started</status>"},
-                {"<message>Message</message>", "<message>Peak &lt;b&gt;hours&lt;/b&gt; today</message>"}}));
+                {"<message>Message</message>", "<message>Peak &lt;b&gt;hours&lt;/b&gt; today</message>"}})));
 }
 
 } // namespace
@@ -301,7 +301,7 @@ private slots:
         tap(view->featuresButton());
         tap(view->fanButton());
         QTRY_COMPARE(m_navigator->length(), 2);
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
         m_navigator->popView();
         QTRY_VERIFY(home());
 
@@ -343,15 +343,15 @@ private slots:
         // Accept only closes it; the control screen shows the event's label.
         tap(view->acceptButton());
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
-        QCOMPARE(Model::systemUtilityEventsData->status(), QString("started"));
+        QCOMPARE(Model::systemUtilityEventsData()->status(), QString("started"));
         QVERIFY(view->utilityEventLabel()->isVisibleTo(view));
 
         // Override: posted at once (demo: answered within the call), the event is no longer shown.
         view->setCurrentState(HomeView::STATE_UTILITY_EVENT);
         tap(view->overrideButton());
         QCOMPARE(view->currentState(), HomeView::STATE_ACTIVE);
-        QCOMPARE(Model::systemUtilityEventsData->status(), QString("overridden"));
-        QVERIFY(!Model::systemUtilityEventsHasChanges);
+        QCOMPARE(Model::systemUtilityEventsData()->status(), QString("overridden"));
+        QVERIFY(!Model::systemUtilityEventsHasChanges());
         QVERIFY(!view->utilityEventLabel()->isVisibleTo(view));
         QVERIFY(!view->viewHasChanges());
     }

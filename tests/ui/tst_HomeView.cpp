@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(states.at(1).at(0).toString(), HomeView::STATE_ACTIVE);
         QCOMPARE(states.at(2).at(0).toString(), HomeView::STATE_DEFAULT);
         QVERIFY(!view->viewHasChanges());
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
         QCOMPARE(view->nextAction(), QString());
     }
 
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(back->currentState(), HomeView::STATE_ACTIVE);
         QVERIFY(back->stateTimer()->isActive());
         QCOMPARE(back->stateTimer()->remainingTime() > Model::SCREEN_TIMEOUT - 1000, true);
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
     }
 
     void backButtonGoesIdleAtOnce()

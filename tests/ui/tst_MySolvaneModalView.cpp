@@ -103,9 +103,9 @@ private slots:
         QVERIFY(edit);
         QCOMPARE(edit->backButton()->text(), QStringLiteral("Cancel"));
         QCOMPARE(edit->doneButton()->text(), QStringLiteral("Save"));
-        QVERIFY(Model::systemDataRestorePoint);
-        QVERIFY(Model::systemDataRestorePoint != Model::systemData());
-        QCOMPARE(Model::systemDataRestorePoint->getZoneName(1), m_original);
+        QVERIFY(Model::systemDataRestorePoint());
+        QVERIFY(Model::systemDataRestorePoint() != Model::systemData());
+        QCOMPARE(Model::systemDataRestorePoint()->getZoneName(1), m_original);
         QVERIFY(MySolvaneModalView::isEditOpen(frame.navigator));
         Screenshots::save(&frame.window, QStringLiteral("MySolvaneModalView_ZoneNameEditView"));
     }
@@ -138,7 +138,7 @@ private slots:
             click(frame.edit()->backButton());
         QCOMPARE(frame.navigator->length(), 1);
         QCOMPARE(zoneName(), m_original);
-        QVERIFY(!Model::systemHasChanges);
+        QVERIFY(!Model::systemHasChanges());
         QCOMPARE(ZoneNameEditView::completeCount, 0);
     }
 
@@ -155,13 +155,13 @@ private slots:
         QVERIFY(rebuilt->viewHasChanges());
         QCOMPARE(rebuilt->nameField()->text(), QStringLiteral("Den"));
         // The restore point of the first entry stays.
-        QCOMPARE(Model::systemDataRestorePoint->getZoneName(1), m_original);
+        QCOMPARE(Model::systemDataRestorePoint()->getZoneName(1), m_original);
 
         click(rebuilt->doneButton());
         QCOMPARE(ZoneNameEditView::completeCount, 1);
         QCOMPARE(frame.navigator->length(), 1);
         QCOMPARE(zoneName(), QStringLiteral("Den"));
-        QVERIFY(!Model::systemHasChanges); // demo mode: cleared without sending
+        QVERIFY(!Model::systemHasChanges()); // demo mode: cleared without sending
     }
 
     void aChildsReturnedChangeMarksTheScreen()
@@ -194,7 +194,7 @@ private slots:
         rename(frame.edit(), QStringLiteral("Den"));
         frame.navigator->pushView(ViewNavigator::factory<ZoneNameEditView>());
         QVERIFY(frame.edit());
-        QCOMPARE(Model::systemDataRestorePoint->getZoneName(1), QStringLiteral("Den"));
+        QCOMPARE(Model::systemDataRestorePoint()->getZoneName(1), QStringLiteral("Den"));
         rename(frame.edit(), QStringLiteral("Attic"));
         click(frame.edit()->doneButton());
         QCOMPARE(frame.navigator->length(), 2);

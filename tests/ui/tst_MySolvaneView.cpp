@@ -96,7 +96,7 @@ private slots:
     void init()
     {
         TestSupport::resetModel();
-        Model::localeChain = {QStringLiteral("xx_XX"), QStringLiteral("en_US")};
+        Model::setLocaleChain({QStringLiteral("xx_XX"), QStringLiteral("en_US")});
     }
     void cleanup()
     {

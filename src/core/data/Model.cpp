@@ -5,6 +5,7 @@
 #include "StatusCache.h"
 #include "data/KeychainStore.h"
 #include "data/ModelOperations.h"
+#include "data/ModelState.h"
 #include "data/MySolvaneData.h"
 #include "data/PlainStore.h"
 #include "net/MySolvaneDealerLocator.h"
@@ -15,23 +16,13 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <stdexcept>
+#include <utility>
 
 namespace {
-// Bindable state lives here so that every write goes through its setter.
-std::shared_ptr<MySolvaneData> g_locationsData;
-std::shared_ptr<MySolvaneSystemData> g_systemData;
-std::shared_ptr<MySolvaneSystemStatusData> g_systemStatusData;
-std::shared_ptr<MySolvaneWeatherData> g_weatherData;
-bool g_demoMode = false;
-bool g_isTablet = false;
-bool g_displaysContentBorder = false;
-int g_bottomSafeArea = 15;
-quint32 g_brandColor = 0;
-int g_locationIndex = 0;
-int g_systemIndex = 0;
-int g_zoneIndex = 1;
-int g_scheduleDayIndex = 0;
-QString g_zoneActivity;
+ModelState &state()
+{
+    return ModelState::get();
+}
 
 QPointer<KeychainStore> g_keychain;
 bool g_storesOpen = false;
@@ -70,14 +61,21 @@ KeychainStore *encryptedStore()
     return g_keychain && g_keychain->isAvailable() ? g_keychain.data() : nullptr;
 }
 
+// The "propertyChange" of a bindable field that went from old to now; nothing when it kept its value.
+template <typename T> void notifyChange(const char *name, const T &old, const T &now)
+{
+    if (old == now)
+        return;
+    Model::staticEventDispatcher()->notifyPropertyChange(QString::fromLatin1(name), QVariant::fromValue(old),
+                                                         QVariant::fromValue(now));
+}
+
 template <typename T> void setBindable(T &field, const T &value, const char *name)
 {
     if (field == value)
         return;
-    const T old = field;
-    field = value;
-    Model::staticEventDispatcher()->notifyPropertyChange(QString::fromLatin1(name), QVariant::fromValue(old),
-                                                         QVariant::fromValue(value));
+    const T old = std::exchange(field, value);
+    notifyChange(name, old, value);
 }
 
 // Selection setters: the event carries the value as given, the field holds it after the rule.
@@ -90,11 +88,25 @@ void setSelection(int &field, int given, int stored, const char *name)
     Model::staticEventDispatcher()->notifyPropertyChange(QString::fromLatin1(name), old, given);
 }
 
+// After a reset of a group of records: the bindable ones that changed tell their observers.
+void notifySystemRecords(const ModelState::SystemRecords &old)
+{
+    const ModelState::SystemRecords &now = state().records.system;
+    notifyChange("systemData", old.systemData, now.systemData);
+    notifyChange("systemStatusData", old.systemStatusData, now.systemStatusData);
+}
+
+void notifyLocationRecords(const ModelState::LocationRecords &old)
+{
+    notifyChange("weatherData", old.weatherData, state().records.location.weatherData);
+}
+
 std::vector<pugi::xml_node> locationElements()
 {
-    if (!g_locationsData)
+    const auto &locations = state().records.locationsData;
+    if (!locations)
         return {};
-    return XmlUtil::children(g_locationsData->root(), QStringLiteral("location"));
+    return XmlUtil::children(locations->root(), QStringLiteral("location"));
 }
 
 // Scheme, "//" and authority of an address; empty when UriUtil::build refuses it.
@@ -107,6 +119,42 @@ QString origin(const QString &address)
     }
 }
 } // namespace
+
+// ---- The state and its resets ----
+
+ModelState &ModelState::get()
+{
+    static ModelState s;
+    return s;
+}
+
+void ModelState::clearRecords()
+{
+    const Records old = std::exchange(get().records, Records{});
+    notifyChange("locationsData", old.locationsData, get().records.locationsData);
+    notifyLocationRecords(old.location);
+    notifySystemRecords(old.system);
+}
+
+void ModelState::clearSystemRecords()
+{
+    notifySystemRecords(std::exchange(get().records.system, SystemRecords{}));
+}
+
+void ModelState::clearLocationRecords()
+{
+    notifyLocationRecords(std::exchange(get().records.location, LocationRecords{}));
+}
+
+void ModelState::clearPendingChanges()
+{
+    get().changes = PendingChanges{};
+}
+
+void ModelState::clearAll()
+{
+    get() = ModelState{};
+}
 
 Model::Model() : MySolvaneEventDispatcher(nullptr) {}
 
@@ -122,161 +170,378 @@ MySolvaneEventDispatcher *Model::staticEventDispatcher()
     return dispatcher;
 }
 
-// ---- Bindable records ----
+// ---- Records ----
 
 std::shared_ptr<MySolvaneData> Model::locationsData()
 {
-    return g_locationsData;
+    return state().records.locationsData;
 }
 
 void Model::setLocationsData(std::shared_ptr<MySolvaneData> data)
 {
-    setBindable(g_locationsData, data, "locationsData");
+    setBindable(state().records.locationsData, data, "locationsData");
 }
 
-std::shared_ptr<MySolvaneSystemData> Model::systemData()
+std::shared_ptr<MySolvaneData> Model::locationData()
 {
-    return g_systemData;
+    return state().records.location.locationData;
 }
 
-void Model::setSystemData(std::shared_ptr<MySolvaneSystemData> data)
+void Model::setLocationData(std::shared_ptr<MySolvaneData> data)
 {
-    setBindable(g_systemData, data, "systemData");
-}
-
-std::shared_ptr<MySolvaneSystemStatusData> Model::systemStatusData()
-{
-    return g_systemStatusData;
-}
-
-void Model::setSystemStatusData(std::shared_ptr<MySolvaneSystemStatusData> data)
-{
-    setBindable(g_systemStatusData, data, "systemStatusData");
+    state().records.location.locationData = std::move(data);
 }
 
 std::shared_ptr<MySolvaneWeatherData> Model::weatherData()
 {
-    return g_weatherData;
+    return state().records.location.weatherData;
 }
 
 void Model::setWeatherData(std::shared_ptr<MySolvaneWeatherData> data)
 {
-    setBindable(g_weatherData, data, "weatherData");
+    setBindable(state().records.location.weatherData, data, "weatherData");
 }
 
-// ---- Bindable flags and settings ----
+std::shared_ptr<MySolvaneSystemData> Model::systemData()
+{
+    return state().records.system.systemData;
+}
+
+void Model::setSystemData(std::shared_ptr<MySolvaneSystemData> data)
+{
+    setBindable(state().records.system.systemData, data, "systemData");
+}
+
+std::shared_ptr<MySolvaneSystemStatusData> Model::systemStatusData()
+{
+    return state().records.system.systemStatusData;
+}
+
+void Model::setSystemStatusData(std::shared_ptr<MySolvaneSystemStatusData> data)
+{
+    setBindable(state().records.system.systemStatusData, data, "systemStatusData");
+}
+
+std::shared_ptr<MySolvaneEnergyData> Model::systemEnergyData()
+{
+    return state().records.system.systemEnergyData;
+}
+
+void Model::setSystemEnergyData(std::shared_ptr<MySolvaneEnergyData> data)
+{
+    state().records.system.systemEnergyData = std::move(data);
+}
+
+std::shared_ptr<MySolvaneUtilityEventsData> Model::systemUtilityEventsData()
+{
+    return state().records.system.systemUtilityEventsData;
+}
+
+void Model::setSystemUtilityEventsData(std::shared_ptr<MySolvaneUtilityEventsData> data)
+{
+    state().records.system.systemUtilityEventsData = std::move(data);
+}
+
+std::shared_ptr<MySolvaneIduStatusData> Model::systemIduStatusData()
+{
+    return state().records.system.systemIduStatusData;
+}
+
+void Model::setSystemIduStatusData(std::shared_ptr<MySolvaneIduStatusData> data)
+{
+    state().records.system.systemIduStatusData = std::move(data);
+}
+
+std::shared_ptr<MySolvaneOduStatusData> Model::systemOduStatusData()
+{
+    return state().records.system.systemOduStatusData;
+}
+
+void Model::setSystemOduStatusData(std::shared_ptr<MySolvaneOduStatusData> data)
+{
+    state().records.system.systemOduStatusData = std::move(data);
+}
+
+std::shared_ptr<MySolvaneSensorStatusData> Model::sensorStatusData()
+{
+    return state().records.system.sensorStatusData;
+}
+
+void Model::setSensorStatusData(std::shared_ptr<MySolvaneSensorStatusData> data)
+{
+    state().records.system.sensorStatusData = std::move(data);
+}
+
+std::shared_ptr<MySolvaneSensorConfigData> Model::sensorConfigData()
+{
+    return state().records.system.sensorConfigData;
+}
+
+void Model::setSensorConfigData(std::shared_ptr<MySolvaneSensorConfigData> data)
+{
+    state().records.system.sensorConfigData = std::move(data);
+}
+
+std::shared_ptr<MySolvaneSensorProfileData> Model::sensorProfileData()
+{
+    return state().records.system.sensorProfileData;
+}
+
+void Model::setSensorProfileData(std::shared_ptr<MySolvaneSensorProfileData> data)
+{
+    state().records.system.sensorProfileData = std::move(data);
+}
+
+std::shared_ptr<MySolvaneSystemData> Model::systemDataRestorePoint()
+{
+    return state().sync.systemDataRestorePoint;
+}
+
+std::shared_ptr<MySolvaneSensorConfigData> Model::sensorConfigDataRestorePoint()
+{
+    return state().sync.sensorConfigDataRestorePoint;
+}
+
+StatusCache &Model::statusCache()
+{
+    return state().sync.statusCache;
+}
+
+// ---- Synchronisation state ----
+
+QDateTime Model::lastSync()
+{
+    return state().sync.lastSync;
+}
+
+std::shared_ptr<MySolvaneCall> Model::lastSyncCall()
+{
+    return state().sync.lastSyncCall;
+}
+
+bool Model::isSyncing()
+{
+    return ModelOperations::runningPost() != nullptr;
+}
+
+// ---- Flags and settings ----
+
+bool Model::systemHasChanges()
+{
+    return state().changes.systemHasChanges;
+}
+
+void Model::setSystemHasChanges(bool value)
+{
+    state().changes.systemHasChanges = value;
+}
+
+bool Model::sensorsHaveChanges()
+{
+    return state().changes.sensorsHaveChanges;
+}
+
+void Model::setSensorsHaveChanges(bool value)
+{
+    state().changes.sensorsHaveChanges = value;
+}
+
+bool Model::systemUtilityEventsHasChanges()
+{
+    return state().changes.systemUtilityEventsHasChanges;
+}
+
+void Model::setSystemUtilityEventsHasChanges(bool value)
+{
+    state().changes.systemUtilityEventsHasChanges = value;
+}
 
 bool Model::demoMode()
 {
-    return g_demoMode;
+    return state().process.demoMode;
 }
 
 void Model::setDemoMode(bool value)
 {
-    setBindable(g_demoMode, value, "demoMode");
+    setBindable(state().process.demoMode, value, "demoMode");
+}
+
+bool Model::isFirstRun()
+{
+    return state().process.isFirstRun;
 }
 
 bool Model::isTablet()
 {
-    return g_isTablet;
+    return state().process.isTablet;
 }
 
 void Model::setIsTablet(bool value)
 {
-    setBindable(g_isTablet, value, "isTablet");
+    setBindable(state().process.isTablet, value, "isTablet");
 }
 
 bool Model::displaysContentBorder()
 {
-    return g_displaysContentBorder;
+    return state().process.displaysContentBorder;
 }
 
 void Model::setDisplaysContentBorder(bool value)
 {
-    setBindable(g_displaysContentBorder, value, "displaysContentBorder");
+    setBindable(state().process.displaysContentBorder, value, "displaysContentBorder");
 }
 
 int Model::bottomSafeArea()
 {
-    return g_bottomSafeArea;
+    return state().process.bottomSafeArea;
 }
 
 void Model::setBottomSafeArea(int value)
 {
-    setBindable(g_bottomSafeArea, value, "bottomSafeArea");
+    setBindable(state().process.bottomSafeArea, value, "bottomSafeArea");
 }
 
 quint32 Model::brandColor()
 {
-    return g_brandColor;
+    return state().process.brandColor;
 }
 
 void Model::setBrandColor(quint32 value)
 {
-    setBindable(g_brandColor, value, "brandColor");
+    setBindable(state().process.brandColor, value, "brandColor");
+}
+
+QStringList Model::localeChain()
+{
+    return state().process.localeChain;
+}
+
+void Model::setLocaleChain(const QStringList &chain)
+{
+    state().process.localeChain = chain;
+}
+
+bool Model::isWeatherLoading()
+{
+    return state().process.isWeatherLoading;
+}
+
+bool Model::isRequestingIduStatus()
+{
+    return state().requests.isRequestingIduStatus;
+}
+
+bool Model::isInitialIduStatusRequest()
+{
+    return state().requests.isInitialIduStatusRequest;
+}
+
+bool Model::isRequestingOduStatus()
+{
+    return state().requests.isRequestingOduStatus;
+}
+
+bool Model::isInitialOduStatusRequest()
+{
+    return state().requests.isInitialOduStatusRequest;
+}
+
+bool Model::isRequestingSensorStatus()
+{
+    return state().requests.isRequestingSensorStatus;
+}
+
+bool Model::isInitialSensorStatusRequest()
+{
+    return state().requests.isInitialSensorStatusRequest;
+}
+
+bool Model::isRequestingSensorConfig()
+{
+    return state().requests.isRequestingSensorConfig;
+}
+
+bool Model::isInitialSensorConfigRequest()
+{
+    return state().requests.isInitialSensorConfigRequest;
+}
+
+bool Model::isRequestingSensorProfile()
+{
+    return state().requests.isRequestingSensorProfile;
+}
+
+bool Model::isInitialSensorProfileRequest()
+{
+    return state().requests.isInitialSensorProfileRequest;
 }
 
 // ---- Selection ----
 
 int Model::locationIndex()
 {
-    return g_locationIndex;
+    return state().selection.locationIndex;
 }
 
 void Model::setLocationIndex(int value)
 {
     const int count = int(locationElements().size());
-    setSelection(g_locationIndex, value, value > count - 1 || value < 0 ? 0 : value, "locationIndex");
+    setSelection(state().selection.locationIndex, value, value > count - 1 || value < 0 ? 0 : value,
+                 "locationIndex");
 }
 
 int Model::systemIndex()
 {
-    return g_systemIndex;
+    return state().selection.systemIndex;
 }
 
 void Model::setSystemIndex(int value)
 {
     int count = 0;
     const std::vector<pugi::xml_node> locations = locationElements();
-    if (g_locationIndex >= 0 && g_locationIndex < int(locations.size())) {
-        const pugi::xml_node systems = XmlUtil::child(locations[g_locationIndex], QStringLiteral("systems"));
+    const int location = state().selection.locationIndex;
+    if (location >= 0 && location < int(locations.size())) {
+        const pugi::xml_node systems = XmlUtil::child(locations[location], QStringLiteral("systems"));
         count = int(XmlUtil::children(systems, QStringLiteral("system")).size());
     }
-    setSelection(g_systemIndex, value, value > count - 1 || value < 0 ? 0 : value, "systemIndex");
+    setSelection(state().selection.systemIndex, value, value > count - 1 || value < 0 ? 0 : value,
+                 "systemIndex");
 }
 
 int Model::zoneIndex()
 {
-    return g_zoneIndex;
+    return state().selection.zoneIndex;
 }
 
 void Model::setZoneIndex(int value)
 {
-    setSelection(g_zoneIndex, value, value > ZONE_COUNT ? 1 : (value < 1 ? ZONE_COUNT : value), "zoneIndex");
+    setSelection(state().selection.zoneIndex, value,
+                 value > ZONE_COUNT ? 1 : (value < 1 ? ZONE_COUNT : value), "zoneIndex");
 }
 
 int Model::scheduleDayIndex()
 {
-    return g_scheduleDayIndex;
+    return state().selection.scheduleDayIndex;
 }
 
 void Model::setScheduleDayIndex(int value)
 {
-    setSelection(g_scheduleDayIndex, value, value > 6 ? 0 : (value < 0 ? 6 : value), "scheduleDayIndex");
+    setSelection(state().selection.scheduleDayIndex, value, value > 6 ? 0 : (value < 0 ? 6 : value),
+                 "scheduleDayIndex");
 }
 
 QString Model::zoneActivity()
 {
-    return g_zoneActivity;
+    return state().selection.zoneActivity;
 }
 
 void Model::setZoneActivity(const QString &value)
 {
     // A null and an empty text differ here, as the field starts null.
-    if (g_zoneActivity == value && g_zoneActivity.isNull() == value.isNull())
+    QString &field = state().selection.zoneActivity;
+    if (field == value && field.isNull() == value.isNull())
         return;
-    const QString old = g_zoneActivity;
-    g_zoneActivity = value;
+    const QString old = std::exchange(field, value);
     staticEventDispatcher()->notifyPropertyChange(QStringLiteral("zoneActivity"), old, value);
 }
 
@@ -356,11 +621,11 @@ void Model::initLocale()
     const QStringList languages = Seams::preferredLanguages();
     const QString first = languages.isEmpty() ? QString() : languages.first().toLower();
     if (first.contains(QLatin1String("es")))
-        localeChain = {QStringLiteral("es_ES"), QStringLiteral("en_US")};
+        setLocaleChain({QStringLiteral("es_ES"), QStringLiteral("en_US")});
     else if (first.contains(QLatin1String("fr")))
-        localeChain = {QStringLiteral("fr_FR"), QStringLiteral("en_US")};
+        setLocaleChain({QStringLiteral("fr_FR"), QStringLiteral("en_US")});
     else
-        localeChain = {QStringLiteral("en_US")};
+        setLocaleChain({QStringLiteral("en_US")});
 }
 
 void Model::initClientBrandSettings()
@@ -410,56 +675,6 @@ bool Model::hasEncryptedStore()
 
 void Model::resetForTests()
 {
-    statusCache().clear();
-    g_locationsData.reset();
-    locationData.reset();
-    g_systemData.reset();
-    systemDataRestorePoint.reset();
-    g_systemStatusData.reset();
-    g_weatherData.reset();
-    systemEnergyData.reset();
-    systemUtilityEventsData.reset();
-    systemIduStatusData.reset();
-    systemOduStatusData.reset();
-    sensorStatusData.reset();
-    sensorConfigData.reset();
-    sensorConfigDataRestorePoint.reset();
-    sensorProfileData.reset();
-
-    lastSync = QDateTime();
-    lastSyncCall.reset();
-    isSyncing = false;
-
-    systemHasChanges = false;
-    sensorsHaveChanges = false;
-    systemUtilityEventsHasChanges = false;
-    g_demoMode = false;
-    isFirstRun = true;
-    g_isTablet = false;
-    g_displaysContentBorder = false;
-    g_bottomSafeArea = 15;
-    g_brandColor = 0;
-    localeChain.clear();
-    isWeatherLoading = false;
-
-    isRequestingIduStatus = false;
-    isInitialIduStatusRequest = false;
-    isRequestingOduStatus = false;
-    isInitialOduStatusRequest = false;
-    isRequestingSensorStatus = false;
-    isInitialSensorStatusRequest = false;
-    isRequestingSensorConfig = false;
-    isInitialSensorConfigRequest = false;
-    isRequestingSensorProfile = false;
-    isInitialSensorProfileRequest = false;
-
-    g_locationIndex = 0;
-    g_systemIndex = 0;
-    g_zoneIndex = 1;
-    g_scheduleDayIndex = 0;
-    g_zoneActivity = QString();
-    ModelOperations::reset();
-
     // What was saved reaches the keychain before the memory of it goes, so the next test
     // that opens the stores reads what the last one left.
     if (g_keychain) {
@@ -467,4 +682,6 @@ void Model::resetForTests()
         delete g_keychain.data();
     }
     g_storesOpen = false;
+    ModelState::clearAll();
+    ModelOperations::reset();
 }

@@ -59,59 +59,87 @@ public:
     static constexpr int MAX_CONTENT_HEIGHT = 540;
 
     // ---- Records (null until loaded) ----
-    static std::shared_ptr<MySolvaneData> locationsData();
+    // The model replaces them as a whole on its loads, in demo mode and on a restore; screens edit
+    // the documents inside them. Fields marked bindable notify "propertyChange" on
+    // staticEventDispatcher() when they are set to another value.
+    static std::shared_ptr<MySolvaneData> locationsData(); // bindable
     static void setLocationsData(std::shared_ptr<MySolvaneData> data);
-    inline static std::shared_ptr<MySolvaneData> locationData;
-    static std::shared_ptr<MySolvaneSystemData> systemData();
+    static std::shared_ptr<MySolvaneData> locationData();
+    static void setLocationData(std::shared_ptr<MySolvaneData> data);
+    static std::shared_ptr<MySolvaneSystemData> systemData(); // bindable
     static void setSystemData(std::shared_ptr<MySolvaneSystemData> data);
-    inline static std::shared_ptr<MySolvaneSystemData> systemDataRestorePoint;
-    static std::shared_ptr<MySolvaneSystemStatusData> systemStatusData();
+    static std::shared_ptr<MySolvaneSystemStatusData> systemStatusData(); // bindable
     static void setSystemStatusData(std::shared_ptr<MySolvaneSystemStatusData> data);
-    static std::shared_ptr<MySolvaneWeatherData> weatherData();
+    static std::shared_ptr<MySolvaneWeatherData> weatherData(); // bindable
     static void setWeatherData(std::shared_ptr<MySolvaneWeatherData> data);
-    inline static std::shared_ptr<MySolvaneEnergyData> systemEnergyData;
-    inline static std::shared_ptr<MySolvaneUtilityEventsData> systemUtilityEventsData;
-    inline static std::shared_ptr<MySolvaneIduStatusData> systemIduStatusData;
-    inline static std::shared_ptr<MySolvaneOduStatusData> systemOduStatusData;
-    inline static std::shared_ptr<MySolvaneSensorStatusData> sensorStatusData;
-    inline static std::shared_ptr<MySolvaneSensorConfigData> sensorConfigData;
-    inline static std::shared_ptr<MySolvaneSensorConfigData> sensorConfigDataRestorePoint;
-    inline static std::shared_ptr<MySolvaneSensorProfileData> sensorProfileData;
+    static std::shared_ptr<MySolvaneEnergyData> systemEnergyData();
+    static void setSystemEnergyData(std::shared_ptr<MySolvaneEnergyData> data);
+    static std::shared_ptr<MySolvaneUtilityEventsData> systemUtilityEventsData();
+    static void setSystemUtilityEventsData(std::shared_ptr<MySolvaneUtilityEventsData> data);
+    static std::shared_ptr<MySolvaneIduStatusData> systemIduStatusData();
+    static void setSystemIduStatusData(std::shared_ptr<MySolvaneIduStatusData> data);
+    static std::shared_ptr<MySolvaneOduStatusData> systemOduStatusData();
+    static void setSystemOduStatusData(std::shared_ptr<MySolvaneOduStatusData> data);
+    static std::shared_ptr<MySolvaneSensorStatusData> sensorStatusData();
+    static void setSensorStatusData(std::shared_ptr<MySolvaneSensorStatusData> data);
+    static std::shared_ptr<MySolvaneSensorConfigData> sensorConfigData();
+    static void setSensorConfigData(std::shared_ptr<MySolvaneSensorConfigData> data);
+    static std::shared_ptr<MySolvaneSensorProfileData> sensorProfileData();
+    static void setSensorProfileData(std::shared_ptr<MySolvaneSensorProfileData> data);
+    // Taken by createSystemDataResorePoint and createSensorConfigDataRestorePoint (below).
+    static std::shared_ptr<MySolvaneSystemData> systemDataRestorePoint();
+    static std::shared_ptr<MySolvaneSensorConfigData> sensorConfigDataRestorePoint();
+    // Made once, never replaced.
     static StatusCache &statusCache();
 
     // ---- Synchronisation state ----
-    inline static QDateTime lastSync;
-    inline static std::shared_ptr<MySolvaneCall> lastSyncCall;
-    inline static bool isSyncing = false;
+    // The last system load or successful configuration post (null until the first), and its call,
+    // whose ETag the next configuration post sends.
+    static QDateTime lastSync();
+    static std::shared_ptr<MySolvaneCall> lastSyncCall();
+    // Whether one of the three posts is under way.
+    static bool isSyncing();
 
     // ---- Flags and settings ----
-    inline static bool systemHasChanges = false;
-    inline static bool sensorsHaveChanges = false;
-    inline static bool systemUtilityEventsHasChanges = false;
-    static bool demoMode();
+    // Edits not yet posted. Screens set them where they edit the record; a successful post, demo
+    // mode's synchronisation, a 412 (the configuration) and the end of a session clear them.
+    static bool systemHasChanges();
+    static void setSystemHasChanges(bool value);
+    static bool sensorsHaveChanges();
+    static void setSensorsHaveChanges(bool value);
+    static bool systemUtilityEventsHasChanges();
+    static void setSystemUtilityEventsHasChanges(bool value);
+    static bool demoMode(); // bindable
     static void setDemoMode(bool value);
-    inline static bool isFirstRun = true;
+    // The launch parameters "location" and "system" have not been applied yet.
+    static bool isFirstRun();
+    // Bindable; the application class sets them from the screen size.
     static bool isTablet();
     static void setIsTablet(bool value);
     static bool displaysContentBorder();
     static void setDisplaysContentBorder(bool value);
     static int bottomSafeArea();
     static void setBottomSafeArea(int value);
+    // Bindable; start-up sets it from the build brand.
     static quint32 brandColor();
     static void setBrandColor(quint32 value);
-    inline static QStringList localeChain;
-    inline static bool isWeatherLoading = false;
+    // The order in which the text bundles are searched; initLocale() sets it.
+    static QStringList localeChain();
+    static void setLocaleChain(const QStringList &chain);
+    // Nothing sets or reads it.
+    static bool isWeatherLoading();
 
-    inline static bool isRequestingIduStatus = false;
-    inline static bool isInitialIduStatusRequest = false;
-    inline static bool isRequestingOduStatus = false;
-    inline static bool isInitialOduStatusRequest = false;
-    inline static bool isRequestingSensorStatus = false;
-    inline static bool isInitialSensorStatusRequest = false;
-    inline static bool isRequestingSensorConfig = false;
-    inline static bool isInitialSensorConfigRequest = false;
-    inline static bool isRequestingSensorProfile = false;
-    inline static bool isInitialSensorProfileRequest = false;
+    // The request flags of the unit-status and sensor loads (read only; the loads set them).
+    static bool isRequestingIduStatus();
+    static bool isInitialIduStatusRequest();
+    static bool isRequestingOduStatus();
+    static bool isInitialOduStatusRequest();
+    static bool isRequestingSensorStatus();
+    static bool isInitialSensorStatusRequest();
+    static bool isRequestingSensorConfig();
+    static bool isInitialSensorConfigRequest();
+    static bool isRequestingSensorProfile();
+    static bool isInitialSensorProfileRequest();
 
     // ---- Selection (bindable; rules in ModelLoad.cpp) ----
     static int locationIndex();
@@ -244,6 +272,10 @@ public:
     // reloads the system like changeSystem. A second call while the post is pending returns
     // the same operation; a post asked for while another kind of post runs waits for it.
     static OperationId syncData();
+    // A screen's synchronisation of the configuration: with handOver (the screen holds edits the
+    // model does not know of yet) systemHasChanges is set first; then syncData(), which posts when
+    // anything is pending and otherwise reloads.
+    static OperationId syncData(bool handOver);
     static OperationId syncUtilityEventsData();
     static OperationId syncSensorsData();
     static bool isDataExpired();
@@ -304,7 +336,9 @@ public:
     // for its own.
     static void endSession();
 
-    // Only the test support calls this: every class-wide field back to its start value.
+    // Only the test support calls this: pending keychain writes are finished, then every group of
+    // the model's state goes back to its start and every operation is forgotten (their ids keep
+    // rising, so nothing left from before matches what comes after).
     static void resetForTests();
 
 private:

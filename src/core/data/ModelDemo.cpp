@@ -73,13 +73,13 @@ void Model::initDemoData()
     setWeatherData(std::make_shared<MySolvaneWeatherData>(WeatherXMLData(), now));
     status->setTimestamp(now);
     setSystemStatusData(status);
-    systemEnergyData = std::make_shared<MySolvaneEnergyData>(EnergyXMLData());
-    systemUtilityEventsData = std::make_shared<MySolvaneUtilityEventsData>(SystemUtilityEventsXMLData());
-    systemIduStatusData = std::make_shared<MySolvaneIduStatusData>(SystemIduStatusXMLData());
-    systemOduStatusData = std::make_shared<MySolvaneOduStatusData>(SystemOduStatusXMLData());
-    sensorStatusData = std::make_shared<MySolvaneSensorStatusData>(SensorStatusXmlData());
-    sensorConfigData = std::make_shared<MySolvaneSensorConfigData>(SensorConfigXmlData());
-    sensorProfileData = std::make_shared<MySolvaneSensorProfileData>(SensorProfileXmlData());
+    setSystemEnergyData(std::make_shared<MySolvaneEnergyData>(EnergyXMLData()));
+    setSystemUtilityEventsData(std::make_shared<MySolvaneUtilityEventsData>(SystemUtilityEventsXMLData()));
+    setSystemIduStatusData(std::make_shared<MySolvaneIduStatusData>(SystemIduStatusXMLData()));
+    setSystemOduStatusData(std::make_shared<MySolvaneOduStatusData>(SystemOduStatusXMLData()));
+    setSensorStatusData(std::make_shared<MySolvaneSensorStatusData>(SensorStatusXmlData()));
+    setSensorConfigData(std::make_shared<MySolvaneSensorConfigData>(SensorConfigXmlData()));
+    setSensorProfileData(std::make_shared<MySolvaneSensorProfileData>(SensorProfileXmlData()));
     // The demo has one location with one system: an index left from a live session goes to 0.
     const std::vector<pugi::xml_node> locations =
         XmlUtil::children(locationsData()->root(), QStringLiteral("location"));

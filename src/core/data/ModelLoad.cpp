@@ -3,6 +3,7 @@
 #include "Seams.h"
 #include "StatusCache.h"
 #include "data/ModelOperations.h"
+#include "data/ModelState.h"
 #include "data/MySolvaneEnergyData.h"
 #include "data/MySolvaneIduStatusData.h"
 #include "data/MySolvaneOduStatusData.h"
@@ -104,17 +105,9 @@ void loadFailed(const CallPtr &call)
     Ops::endLoad(errorOf(call));
 }
 
-void clearSystemRecords()
+ModelState::RequestFlags &requestFlags()
 {
-    Model::setSystemData(nullptr);
-    Model::setSystemStatusData(nullptr);
-    Model::systemEnergyData.reset();
-    Model::systemUtilityEventsData.reset();
-    Model::systemIduStatusData.reset();
-    Model::systemOduStatusData.reset();
-    Model::sensorStatusData.reset();
-    Model::sensorConfigData.reset();
-    Model::sensorProfileData.reset();
+    return ModelState::get().requests;
 }
 } // namespace
 
@@ -141,10 +134,7 @@ OperationId Model::initData()
 {
     const OperationId operation = Ops::newOperation();
     setDemoMode(false);
-    setLocationsData(nullptr);
-    locationData.reset();
-    setWeatherData(nullptr);
-    clearSystemRecords();
+    ModelState::clearRecords();
     Ops::startLoad({operation, nullptr});
     Ops::newLocationGeneration();
 
@@ -189,8 +179,9 @@ void Model::loadLocations(const QString &url)
 
             const QMap<QString, QString> parameters = Seams::launchParameters();
             const QString location = parameters.value(QStringLiteral("location"));
-            if (isFirstRun && !location.isEmpty()) {
-                isFirstRun = false;
+            bool &firstRun = ModelState::get().process.isFirstRun;
+            if (firstRun && !location.isEmpty()) {
+                firstRun = false;
                 const int locationAt = indexOfLink(locations, QStringLiteral("locations"), location);
                 setLocationIndex(locationAt);
                 const QString system = parameters.value(QStringLiteral("system"));
@@ -221,9 +212,9 @@ void Model::loadLocations(const QString &url)
 
 void Model::loadSystem(const QString &url)
 {
-    clearSystemRecords();
+    ModelState::clearSystemRecords();
     const quint64 generation = Ops::generation();
-    Ops::systemUrl = url;
+    Ops::systemLoad().systemUrl = url;
     Ops::send(
         MySolvaneCall::create(url, GET),
         [generation, url](const CallPtr &call) {
@@ -240,10 +231,11 @@ void Model::loadSystem(const QString &url)
                 loadFailed(call);
                 return;
             }
-            lastSync = Seams::now();
-            lastSyncCall = call;
+            ModelState::Synchronisation &sync = ModelState::get().sync;
+            sync.lastSync = Seams::now();
+            sync.lastSyncCall = call;
             setSystemData(system);
-            Ops::systemAnswered = true;
+            Ops::systemLoad().systemAnswered = true;
 
             loadSystemStatus(url + QStringLiteral("/status"), 0);
             loadSystemEnergy(url + QStringLiteral("/energy"));
@@ -261,17 +253,17 @@ void Model::loadSystem(const QString &url)
 
 void Model::loadLocation(const QString &url)
 {
-    locationData.reset();
-    setWeatherData(nullptr);
+    ModelState::clearLocationRecords();
     const quint64 locationGeneration = Ops::newLocationGeneration();
     Ops::send(
         MySolvaneCall::create(url, GET),
         [locationGeneration](const CallPtr &call) {
             if (locationGeneration != Ops::locationGeneration())
                 return;
-            locationData = call->data();
+            setLocationData(call->data());
             // The configuration had no postal code when the system arrived: this one counts.
-            if (Ops::systemAnswered && systemData() && !demoMode() && !weatherPostalCode().isEmpty())
+            if (Ops::systemLoad().systemAnswered && systemData() && !demoMode() &&
+                !weatherPostalCode().isEmpty())
                 loadWeather();
         },
         [](const CallPtr &) {});
@@ -305,13 +297,13 @@ void Model::loadSystemStatus(const QString &url, OperationId operation)
 void Model::loadSystemEnergy(const QString &url)
 {
     loadInitialRecord(
-        url, [](const QString &text) { systemEnergyData = std::make_shared<MySolvaneEnergyData>(text); });
+        url, [](const QString &text) { setSystemEnergyData(std::make_shared<MySolvaneEnergyData>(text)); });
 }
 
 void Model::loadSystemUtilityEvents(const QString &url)
 {
     loadInitialRecord(url, [](const QString &text) {
-        systemUtilityEventsData = std::make_shared<MySolvaneUtilityEventsData>(text);
+        setSystemUtilityEventsData(std::make_shared<MySolvaneUtilityEventsData>(text));
     });
 }
 
@@ -346,8 +338,9 @@ void Model::loadOduStatus(bool isInitialRequest, OperationId operation)
 
 void Model::loadUnitStatus(bool idu, bool isInitialRequest, OperationId operation)
 {
-    bool &requesting = idu ? isRequestingIduStatus : isRequestingOduStatus;
-    bool &initial = idu ? isInitialIduStatusRequest : isInitialOduStatusRequest;
+    ModelState::RequestFlags &flags = requestFlags();
+    bool &requesting = idu ? flags.isRequestingIduStatus : flags.isRequestingOduStatus;
+    bool &initial = idu ? flags.isInitialIduStatusRequest : flags.isInitialOduStatusRequest;
     requesting = true;
     initial = isInitialRequest;
     const auto system = systemData();
@@ -371,14 +364,15 @@ void Model::loadUnitStatus(bool idu, bool isInitialRequest, OperationId operatio
                 acknowledge();
                 return;
             }
-            bool &initialFlag = idu ? isInitialIduStatusRequest : isInitialOduStatusRequest;
+            ModelState::RequestFlags &answered = requestFlags();
+            bool &initialFlag = idu ? answered.isInitialIduStatusRequest : answered.isInitialOduStatusRequest;
             const bool wasInitial = initialFlag;
             initialFlag = false;
             const QString raw = call->data() ? call->data()->rawResult() : QString();
             if (idu)
-                systemIduStatusData = std::make_shared<MySolvaneIduStatusData>(raw);
+                setSystemIduStatusData(std::make_shared<MySolvaneIduStatusData>(raw));
             else
-                systemOduStatusData = std::make_shared<MySolvaneOduStatusData>(raw);
+                setSystemOduStatusData(std::make_shared<MySolvaneOduStatusData>(raw));
             if (wasInitial)
                 checkDataInit(operation);
             else if (operation != 0)
@@ -389,8 +383,9 @@ void Model::loadUnitStatus(bool idu, bool isInitialRequest, OperationId operatio
         },
         [idu, url, generation, operation](const CallPtr &call) {
             if (isCurrent(generation)) {
-                (idu ? isRequestingIduStatus : isRequestingOduStatus) = false;
-                (idu ? isInitialIduStatusRequest : isInitialOduStatusRequest) = false;
+                ModelState::RequestFlags &failed = requestFlags();
+                (idu ? failed.isRequestingIduStatus : failed.isRequestingOduStatus) = false;
+                (idu ? failed.isInitialIduStatusRequest : failed.isInitialOduStatusRequest) = false;
             }
             if (operation != 0)
                 Ops::end(operation, errorOf(call));
@@ -400,7 +395,7 @@ void Model::loadUnitStatus(bool idu, bool isInitialRequest, OperationId operatio
 
 void Model::loadWeather()
 {
-    if (Ops::weatherRequested)
+    if (Ops::systemLoad().weatherRequested)
         return;
     const QString postal = weatherPostalCode();
     QString url;
@@ -410,7 +405,7 @@ void Model::loadWeather()
     } catch (const std::invalid_argument &) {
         return;
     }
-    Ops::weatherRequested = true;
+    Ops::systemLoad().weatherRequested = true;
     const quint64 generation = Ops::generation();
     Ops::send(
         MySolvaneCall::create(url, GET),
@@ -428,15 +423,16 @@ void Model::checkDataInit(OperationId operation)
 {
     const auto system = systemData();
     const auto status = systemStatusData();
-    const bool present = locationsData() && system && status && systemEnergyData && systemUtilityEventsData;
+    const bool present =
+        locationsData() && system && status && systemEnergyData() && systemUtilityEventsData();
     if (!present) {
         Ops::endComplete(operation);
         return;
     }
     // Once per system load, and never over edits that wait to be posted.
-    if (!Ops::correctionsChecked) {
-        Ops::correctionsChecked = true;
-        if (!systemHasChanges && VersionUtil::isZelLessThan(system->firmware(), Version(8, 0, 0))) {
+    if (!Ops::systemLoad().correctionsChecked) {
+        Ops::systemLoad().correctionsChecked = true;
+        if (!systemHasChanges() && VersionUtil::isZelLessThan(system->firmware(), Version(8, 0, 0))) {
             fixModeConfig();
             if (!status->expired())
                 fixHoldConfig();
@@ -584,6 +580,8 @@ OperationId Model::loadSensors()
             Ops::endComplete(operation);
     };
 
+    // The flags live as long as the model's state, which the test reset assigns in place.
+    ModelState::RequestFlags &flags = requestFlags();
     struct Kind {
         QString rel;
         bool *requesting;
@@ -591,12 +589,13 @@ OperationId Model::loadSensors()
         std::function<void(const QString &)> store;
     };
     const Kind kinds[] = {
-        {QStringLiteral("sensorStatus"), &isRequestingSensorStatus, &isInitialSensorStatusRequest,
-         [](const QString &raw) { sensorStatusData = std::make_shared<MySolvaneSensorStatusData>(raw); }},
-        {QStringLiteral("sensorConfig"), &isRequestingSensorConfig, &isInitialSensorConfigRequest,
-         [](const QString &raw) { sensorConfigData = std::make_shared<MySolvaneSensorConfigData>(raw); }},
-        {QStringLiteral("sensorProfile"), &isRequestingSensorProfile, &isInitialSensorProfileRequest,
-         [](const QString &raw) { sensorProfileData = std::make_shared<MySolvaneSensorProfileData>(raw); }},
+        {QStringLiteral("sensorStatus"), &flags.isRequestingSensorStatus, &flags.isInitialSensorStatusRequest,
+         [](const QString &raw) { setSensorStatusData(std::make_shared<MySolvaneSensorStatusData>(raw)); }},
+        {QStringLiteral("sensorConfig"), &flags.isRequestingSensorConfig, &flags.isInitialSensorConfigRequest,
+         [](const QString &raw) { setSensorConfigData(std::make_shared<MySolvaneSensorConfigData>(raw)); }},
+        {QStringLiteral("sensorProfile"), &flags.isRequestingSensorProfile,
+         &flags.isInitialSensorProfileRequest,
+         [](const QString &raw) { setSensorProfileData(std::make_shared<MySolvaneSensorProfileData>(raw)); }},
     };
     std::vector<std::pair<Kind, QString>> toSend;
     for (const Kind &kind : kinds) {
@@ -679,8 +678,8 @@ QString Model::weatherPostalCode()
         if (!configured.isEmpty())
             return configured;
     }
-    if (locationData)
-        return XmlUtil::childText(locationData->root(), QStringLiteral("postal"));
+    if (const auto location = locationData())
+        return XmlUtil::childText(location->root(), QStringLiteral("postal"));
     return QStringLiteral("");
 }
 

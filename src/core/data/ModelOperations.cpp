@@ -12,23 +12,27 @@ namespace {
 constexpr std::size_t KEPT_OUTCOMES = 64;
 } // namespace
 
+ModelOperations::Ids ModelOperations::s_ids;
+ModelOperations::State ModelOperations::s_state;
+
 OperationId ModelOperations::newOperation()
 {
-    const OperationId operation = ++s_nextOperation;
-    s_open.insert(operation);
+    const OperationId operation = ++s_ids.nextOperation;
+    s_state.open.insert(operation);
     return operation;
 }
 
 void ModelOperations::end(OperationId operation, const MySolvaneEvent &event)
 {
-    if (operation == 0 || s_outcomes.count(operation))
+    auto &outcomes = s_state.outcomes;
+    if (operation == 0 || outcomes.count(operation))
         return;
-    s_open.erase(operation);
+    s_state.open.erase(operation);
     MySolvaneEvent copy = event;
     copy.operation = operation;
-    s_outcomes.emplace(operation, copy);
-    while (s_outcomes.size() > KEPT_OUTCOMES)
-        s_outcomes.erase(s_outcomes.begin());
+    outcomes.emplace(operation, copy);
+    while (outcomes.size() > KEPT_OUTCOMES)
+        outcomes.erase(outcomes.begin());
     Model::instance()->dispatchEvent(copy);
 }
 
@@ -55,13 +59,13 @@ void ModelOperations::endUnsent(OperationId operation, const QString &url, const
 
 bool ModelOperations::hasEnded(OperationId operation)
 {
-    return s_outcomes.count(operation) > 0;
+    return s_state.outcomes.count(operation) > 0;
 }
 
 std::optional<MySolvaneEvent> ModelOperations::outcome(OperationId operation)
 {
-    const auto it = s_outcomes.find(operation);
-    if (it == s_outcomes.end())
+    const auto it = s_state.outcomes.find(operation);
+    if (it == s_state.outcomes.end())
         return std::nullopt;
     return it->second;
 }
@@ -113,18 +117,11 @@ bool ModelOperations::isSignedIn()
 void ModelOperations::endSession()
 {
     // Answers still on their way are of no load any more.
-    ++s_generation;
-    ++s_locationGeneration;
-    s_loadEnded = true;
-    s_loadWaiters.clear();
-    s_running.reset();
-    s_queue.clear();
-    Model::isSyncing = false;
-    systemUrl.clear();
-    systemAnswered = false;
-    weatherRequested = false;
-    correctionsChecked = false;
-    const std::set<OperationId> open = std::exchange(s_open, {});
+    ++s_ids.generation;
+    ++s_ids.locationGeneration;
+    s_state.load = Load{};
+    s_state.posts = Posts{};
+    const std::set<OperationId> open = std::exchange(s_state.open, {});
     for (const OperationId operation : open)
         endUnsent(operation, QString(), QString());
 }
@@ -138,25 +135,24 @@ void ModelOperations::announce(const MySolvaneEvent &event)
 
 void ModelOperations::startLoad(const Waiter &waiter)
 {
-    ++s_generation;
-    s_loadEnded = false;
+    ++s_ids.generation;
+    // The waiters of a superseded load carry over; everything else of it goes.
+    Load next;
+    next.waiters = std::move(s_state.load.waiters);
+    next.ended = false;
     if (waiter.operation != 0)
-        s_loadWaiters.push_back(waiter);
-    systemUrl.clear();
-    systemAnswered = false;
-    weatherRequested = false;
-    correctionsChecked = false;
+        next.waiters.push_back(waiter);
+    s_state.load = std::move(next);
 }
 
 void ModelOperations::endLoad(const MySolvaneEvent &event)
 {
-    if (s_loadEnded) {
+    if (s_state.load.ended) {
         announce(event);
         return;
     }
-    s_loadEnded = true;
-    const std::vector<Waiter> waiters = std::move(s_loadWaiters);
-    s_loadWaiters.clear();
+    s_state.load.ended = true;
+    const std::vector<Waiter> waiters = std::exchange(s_state.load.waiters, {});
     bool delivered = false;
     for (const Waiter &waiter : waiters) {
         if (waiter.postCall) {
@@ -173,9 +169,10 @@ void ModelOperations::endLoad(const MySolvaneEvent &event)
 
 const ModelOperations::Post *ModelOperations::pendingPost(PostKind kind)
 {
-    if (s_running && s_running->kind == kind)
-        return &*s_running;
-    for (const Post &post : s_queue) {
+    const Posts &posts = s_state.posts;
+    if (posts.running && posts.running->kind == kind)
+        return &*posts.running;
+    for (const Post &post : posts.queue) {
         if (post.kind == kind)
             return &post;
     }
@@ -184,40 +181,29 @@ const ModelOperations::Post *ModelOperations::pendingPost(PostKind kind)
 
 void ModelOperations::setRunning(const Post &post)
 {
-    s_running = post;
-    Model::isSyncing = true;
+    s_state.posts.running = post;
 }
 
 bool ModelOperations::finishRunning(OperationId operation)
 {
-    if (!s_running || s_running->operation != operation)
+    std::optional<Post> &running = s_state.posts.running;
+    if (!running || running->operation != operation)
         return false;
-    s_running.reset();
-    Model::isSyncing = false;
+    running.reset();
     return true;
 }
 
 std::optional<ModelOperations::Post> ModelOperations::takeQueued()
 {
-    if (s_queue.empty())
+    std::deque<Post> &queue = s_state.posts.queue;
+    if (queue.empty())
         return std::nullopt;
-    Post post = s_queue.front();
-    s_queue.pop_front();
+    Post post = queue.front();
+    queue.pop_front();
     return post;
 }
 
 void ModelOperations::reset()
 {
-    // Ids and generations keep rising, so a listener or an answer left from before never
-    // matches what comes after.
-    s_outcomes.clear();
-    s_open.clear();
-    s_loadWaiters.clear();
-    s_loadEnded = true;
-    s_running.reset();
-    s_queue.clear();
-    systemUrl.clear();
-    systemAnswered = false;
-    weatherRequested = false;
-    correctionsChecked = false;
+    s_state = State{};
 }

@@ -73,40 +73,60 @@ public:
     static void startLoad(const Waiter &waiter);
     // The current load's first outcome ends its waiters; later outcomes go out as operation 0.
     static void endLoad(const MySolvaneEvent &event);
-    static bool loadEnded() { return s_loadEnded; }
-    static quint64 generation() { return s_generation; }
+    static bool loadEnded() { return s_state.load.ended; }
+    static quint64 generation() { return s_ids.generation; }
     // The location document has its own generation: a system switch keeps the location.
-    static quint64 newLocationGeneration() { return ++s_locationGeneration; }
-    static quint64 locationGeneration() { return s_locationGeneration; }
+    static quint64 newLocationGeneration() { return ++s_ids.locationGeneration; }
+    static quint64 locationGeneration() { return s_ids.locationGeneration; }
 
-    // State of the current system load.
-    inline static QString systemUrl;
-    inline static bool systemAnswered = false;
-    inline static bool weatherRequested = false;
-    inline static bool correctionsChecked = false;
+    // State of the current system load; each new load starts from a fresh one.
+    struct SystemLoad {
+        QString systemUrl;
+        bool systemAnswered = false;
+        bool weatherRequested = false;
+        bool correctionsChecked = false;
+    };
+    static SystemLoad &systemLoad() { return s_state.load.system; }
 
     // ---- Posts ----
-    static const Post *runningPost() { return s_running ? &*s_running : nullptr; }
+    static const Post *runningPost() { return s_state.posts.running ? &*s_state.posts.running : nullptr; }
     // The running or queued post of that kind.
     static const Post *pendingPost(PostKind kind);
-    // Model::isSyncing follows these two.
+    // Model::isSyncing() follows these two.
     static void setRunning(const Post &post);
     // Ends the running post if it is this operation's; false when it is not (a reset came between).
     static bool finishRunning(OperationId operation);
-    static void enqueue(const Post &post) { s_queue.push_back(post); }
+    static void enqueue(const Post &post) { s_state.posts.queue.push_back(post); }
     static std::optional<Post> takeQueued();
 
+    // Forgets every operation, the load and the posts; ids and generations keep rising.
     static void reset();
 
 private:
-    inline static OperationId s_nextOperation = 0;
-    // Operations started and not yet ended.
-    inline static std::set<OperationId> s_open;
-    inline static std::map<OperationId, MySolvaneEvent> s_outcomes;
-    inline static quint64 s_generation = 0;
-    inline static quint64 s_locationGeneration = 0;
-    inline static std::vector<Waiter> s_loadWaiters;
-    inline static bool s_loadEnded = true;
-    inline static std::optional<Post> s_running;
-    inline static std::deque<Post> s_queue;
+    // Rise for the life of the process, so a listener or an answer left from before never matches
+    // what comes after.
+    struct Ids {
+        OperationId nextOperation = 0;
+        quint64 generation = 0;
+        quint64 locationGeneration = 0;
+    };
+    // The load that owns the system's documents, and the operations waiting for it.
+    struct Load {
+        std::vector<Waiter> waiters;
+        bool ended = true;
+        SystemLoad system;
+    };
+    struct Posts {
+        std::optional<Post> running;
+        std::deque<Post> queue;
+    };
+    struct State {
+        // Operations started and not yet ended, and the outcomes kept for late listeners.
+        std::set<OperationId> open;
+        std::map<OperationId, MySolvaneEvent> outcomes;
+        Load load;
+        Posts posts;
+    };
+    static Ids s_ids;
+    static State s_state;
 };

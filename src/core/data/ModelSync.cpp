@@ -2,6 +2,7 @@
 
 #include "Seams.h"
 #include "data/ModelOperations.h"
+#include "data/ModelState.h"
 #include "data/MySolvaneSensorConfigData.h"
 #include "data/MySolvaneSystemData.h"
 #include "data/MySolvaneUtilityEventsData.h"
@@ -53,15 +54,22 @@ QString sensorConfigLink(const MySolvaneSensorConfigData &record)
 
 // ---- The configuration ----
 
+OperationId Model::syncData(bool handOver)
+{
+    if (handOver)
+        setSystemHasChanges(true);
+    return syncData();
+}
+
 OperationId Model::syncData()
 {
     if (demoMode()) {
-        systemHasChanges = false;
+        setSystemHasChanges(false);
         const OperationId operation = Ops::newOperation();
         Ops::endComplete(operation);
         return operation;
     }
-    if (!systemHasChanges) {
+    if (!systemHasChanges()) {
         const OperationId operation = Ops::newOperation();
         const auto system = systemData();
         if (!system) {
@@ -86,7 +94,7 @@ OperationId Model::syncData()
 void Model::postConfiguration(OperationId operation)
 {
     const auto system = systemData();
-    if (!systemHasChanges) {
+    if (!systemHasChanges()) {
         // Posted or dropped while this one waited.
         Ops::endComplete(operation);
         startQueuedPost();
@@ -108,8 +116,8 @@ void Model::postConfiguration(OperationId operation)
 
     auto call = MySolvaneCall::create(fixAtomLink(link), POST);
     call->setRequestArgument(QStringLiteral("data"), system->config().toString());
-    if (lastSyncCall && !lastSyncCall->etag().isEmpty())
-        call->setRequestHeader(QStringLiteral("If-Match"), lastSyncCall->etag());
+    if (const auto last = lastSyncCall(); last && !last->etag().isEmpty())
+        call->setRequestHeader(QStringLiteral("If-Match"), last->etag());
 
     Ops::send(
         call,
@@ -122,8 +130,9 @@ void Model::postConfiguration(OperationId operation)
                 startQueuedPost();
                 return;
             }
-            lastSync = Seams::now();
-            lastSyncCall = answered;
+            ModelState::Synchronisation &sync = ModelState::get().sync;
+            sync.lastSync = Seams::now();
+            sync.lastSyncCall = answered;
             const auto current = systemData();
             if (current && (current != post.record || current->revision() != post.revision)) {
                 // Edited (or restored) while the post was under way: the newer configuration
@@ -131,7 +140,7 @@ void Model::postConfiguration(OperationId operation)
                 postConfiguration(post.operation);
                 return;
             }
-            systemHasChanges = false;
+            setSystemHasChanges(false);
             Ops::endComplete(post.operation);
             startQueuedPost();
         },
@@ -143,7 +152,7 @@ void Model::postConfiguration(OperationId operation)
                 !system->selfLink().isEmpty()) {
                 // The server's configuration wins; the operation ends once the reload has
                 // answered, in "error" carrying this call, so the screen does not close as saved.
-                systemHasChanges = false;
+                setSystemHasChanges(false);
                 Ops::startLoad({post.operation, failed});
                 loadSystem(fixAtomLink(system->selfLink()));
             } else {
@@ -157,29 +166,29 @@ void Model::postConfiguration(OperationId operation)
 
 OperationId Model::syncUtilityEventsData()
 {
-    if (demoMode() || !systemUtilityEventsHasChanges) {
+    if (demoMode() || !systemUtilityEventsHasChanges()) {
         if (demoMode())
-            systemUtilityEventsHasChanges = false;
+            setSystemUtilityEventsHasChanges(false);
         const OperationId operation = Ops::newOperation();
         Ops::endComplete(operation);
         return operation;
     }
-    const auto [operation, sendNow] = admit(Kind::UtilityEvent, systemUtilityEventsData);
+    const auto [operation, sendNow] = admit(Kind::UtilityEvent, systemUtilityEventsData());
     if (sendNow)
-        postUtilityEvent(operation, systemUtilityEventsData);
+        postUtilityEvent(operation, systemUtilityEventsData());
     return operation;
 }
 
 void Model::postUtilityEvent(OperationId operation, std::shared_ptr<MySolvaneUtilityEventsData> requested)
 {
-    const auto record = systemUtilityEventsData;
+    const auto record = systemUtilityEventsData();
     if (!record || record != requested) {
         // Replaced (a reload, a switch) while the override waited: it no longer applies.
         Ops::endUnsent(operation, QString(), POST);
         startQueuedPost();
         return;
     }
-    if (!systemUtilityEventsHasChanges) {
+    if (!systemUtilityEventsHasChanges()) {
         Ops::endComplete(operation);
         startQueuedPost();
         return;
@@ -204,7 +213,7 @@ void Model::postUtilityEvent(OperationId operation, std::shared_ptr<MySolvaneUti
         [operation](const CallPtr &) {
             if (!Ops::finishRunning(operation))
                 return;
-            systemUtilityEventsHasChanges = false;
+            setSystemUtilityEventsHasChanges(false);
             Ops::endComplete(operation);
             startQueuedPost();
         },
@@ -220,9 +229,9 @@ void Model::postUtilityEvent(OperationId operation, std::shared_ptr<MySolvaneUti
 
 OperationId Model::syncSensorsData()
 {
-    if (demoMode() || !sensorsHaveChanges) {
+    if (demoMode() || !sensorsHaveChanges()) {
         if (demoMode())
-            sensorsHaveChanges = false;
+            setSensorsHaveChanges(false);
         const OperationId operation = Ops::newOperation();
         Ops::endComplete(operation);
         return operation;
@@ -235,8 +244,8 @@ OperationId Model::syncSensorsData()
 
 void Model::postSensorConfiguration(OperationId operation)
 {
-    const auto record = sensorConfigData;
-    if (!sensorsHaveChanges) {
+    const auto record = sensorConfigData();
+    if (!sensorsHaveChanges()) {
         Ops::endComplete(operation);
         startQueuedPost();
         return;
@@ -262,14 +271,14 @@ void Model::postSensorConfiguration(OperationId operation)
         [post](const CallPtr &) {
             if (!Ops::finishRunning(post.operation))
                 return;
-            const auto current = sensorConfigData;
+            const auto current = sensorConfigData();
             if (current && post.generation == Ops::generation() &&
                 (current != post.record || current->revision() != post.revision)) {
                 // Changed while under way: the newer settings go at once, as for the configuration.
                 postSensorConfiguration(post.operation);
                 return;
             }
-            sensorsHaveChanges = false;
+            setSensorsHaveChanges(false);
             Ops::endComplete(post.operation);
             startQueuedPost();
         },
@@ -305,7 +314,8 @@ void Model::startQueuedPost()
 
 bool Model::isDataExpired()
 {
-    return lastSync.isValid() && lastSync.msecsTo(Seams::now()) > DATA_EXPIRATION;
+    const QDateTime last = lastSync();
+    return last.isValid() && last.msecsTo(Seams::now()) > DATA_EXPIRATION;
 }
 
 OperationId Model::requestSystemStatus()
@@ -351,9 +361,7 @@ OperationId Model::requestOduStatus()
 
 void Model::endSession()
 {
-    systemHasChanges = false;
-    systemUtilityEventsHasChanges = false;
-    sensorsHaveChanges = false;
+    ModelState::clearPendingChanges();
     Ops::endSession();
 }
 
@@ -362,24 +370,24 @@ void Model::endSession()
 void Model::createSystemDataResorePoint()
 {
     const auto system = systemData();
-    systemDataRestorePoint = system ? system->copy() : nullptr;
+    ModelState::get().sync.systemDataRestorePoint = system ? system->copy() : nullptr;
 }
 
 void Model::restoreSystemData()
 {
     // A copy goes in, so edits after the restore leave the restore point as it was taken.
-    if (systemDataRestorePoint)
-        setSystemData(systemDataRestorePoint->copy());
+    if (const auto point = systemDataRestorePoint())
+        setSystemData(point->copy());
 }
 
 void Model::createSensorConfigDataRestorePoint()
 {
-    if (sensorConfigData)
-        sensorConfigDataRestorePoint = sensorConfigData->copy();
+    if (const auto config = sensorConfigData())
+        ModelState::get().sync.sensorConfigDataRestorePoint = config->copy();
 }
 
 void Model::restoreSensorConfigData()
 {
-    if (sensorConfigDataRestorePoint)
-        sensorConfigData = sensorConfigDataRestorePoint->copy();
+    if (const auto point = sensorConfigDataRestorePoint())
+        setSensorConfigData(point->copy());
 }

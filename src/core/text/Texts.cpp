@@ -22,7 +22,7 @@ const QHash<QString, QString> &bundleFor(const QString &locale, const QString &b
 QString lookup(const QString &bundle, const QString &key)
 {
     const QStringList chain =
-        Model::localeChain.isEmpty() ? QStringList{FALLBACK_LOCALE} : Model::localeChain;
+        Model::localeChain().isEmpty() ? QStringList{FALLBACK_LOCALE} : Model::localeChain();
     for (const QString &locale : chain) {
         const QString text = bundleFor(locale, bundle).value(key);
         if (!text.isEmpty())

@@ -53,7 +53,7 @@ QString energyUnit()
 EnergyTable::Sources EnergyTable::Sources::fromModel()
 {
     Sources s;
-    s.energy = Model::systemEnergyData;
+    s.energy = Model::systemEnergyData();
     s.system = Model::systemData();
     s.status = Model::systemStatusData();
     s.demoMode = Model::demoMode();
@@ -309,7 +309,7 @@ QString EnergyTable::totalCaption(Mode mode)
 
 QLocale EnergyTable::currencyLocale()
 {
-    for (const QString &name : Model::localeChain) {
+    for (const QString &name : Model::localeChain()) {
         if (QFile::exists(QStringLiteral(":/bundles/%1/content.properties").arg(name)))
             return QLocale(name);
     }

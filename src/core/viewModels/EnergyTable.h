@@ -97,7 +97,7 @@ public:
     static QString modeLabel(Mode mode);
     static QString totalCaption(Mode mode);
 
-    // The locale of the text bundles in force: the first of Model::localeChain that has its own
+    // The locale of the text bundles in force: the first of Model::localeChain() that has its own
     // texts, else en_US.
     static QLocale currencyLocale();
 

@@ -35,7 +35,7 @@ QString HomeSetPoints::labelOf(double value, const QString &units)
 bool HomeSetPoints::utilityEventInForce()
 {
     const auto system = Model::systemData();
-    const auto events = Model::systemUtilityEventsData;
+    const auto events = Model::systemUtilityEventsData();
     if (!system || !events || !system->utilityEventEnabled())
         return false;
     const QString type = events->type();
@@ -49,7 +49,7 @@ HomeSetPoints::Shown HomeSetPoints::shownValues(int zone)
     const ZoneStatus entry = Model::statusCache().getStatus(zone);
     const auto system = Model::systemData();
     if (system && utilityEventInForce()) {
-        if (const auto t = system->getUtilityEventTemperatures(Model::systemUtilityEventsData->type(),
+        if (const auto t = system->getUtilityEventTemperatures(Model::systemUtilityEventsData()->type(),
                                                                entry.htsp, entry.clsp))
             return {t->heatSetPoint, t->coolSetPoint, true};
         return {entry.htsp, entry.clsp, true};

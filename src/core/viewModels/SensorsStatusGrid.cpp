@@ -275,5 +275,5 @@ QList<SensorsStatusGrid::Row> SensorsStatusGrid::build(const MySolvaneSensorStat
 
 QList<SensorsStatusGrid::Row> SensorsStatusGrid::current()
 {
-    return build(Model::sensorStatusData.get(), Model::sensorConfigData.get(), Model::systemData().get());
+    return build(Model::sensorStatusData().get(), Model::sensorConfigData().get(), Model::systemData().get());
 }

@@ -71,8 +71,7 @@ void MySolvaneModalView::applyRestorePoint()
 
 void MySolvaneModalView::syncData()
 {
-    Model::systemHasChanges = true;
-    syncSystemData();
+    syncSystemData(true);
 }
 
 bool MySolvaneModalView::backKeyPressedHandler()

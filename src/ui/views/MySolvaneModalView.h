@@ -31,7 +31,7 @@ protected:
     virtual void initRestorePoint();
     virtual void createRestorePoint();
     virtual void applyRestorePoint();
-    // Marks the model changed, then the base synchronisation.
+    // The base synchronisation, handing the screen's edits to the model (Model::syncData(true)).
     virtual void syncData();
 
     // The device back key: the restore point goes back, then the navigator pops the screen.

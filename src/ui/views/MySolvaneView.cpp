@@ -314,13 +314,17 @@ void MySolvaneView::stopWaiting()
     m_waitOperation = 0;
 }
 
-void MySolvaneView::syncSystemData()
+void MySolvaneView::syncSystemData(bool handOver)
 {
-    // Asking again while this screen waits changes nothing.
-    if (isWaiting())
+    // Asking again while this screen waits starts nothing; edits handed over go with a later post.
+    if (isWaiting()) {
+        if (handOver)
+            Model::setSystemHasChanges(true);
         return;
+    }
     waitFor(
-        Model::syncData(), [this](const MySolvaneEvent &event) { syncSystemDataCompleteHandler(event); },
+        Model::syncData(handOver),
+        [this](const MySolvaneEvent &event) { syncSystemDataCompleteHandler(event); },
         [this](const MySolvaneEvent &event) { syncSystemDataErrorHandler(event); });
 }
 

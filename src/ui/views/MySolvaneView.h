@@ -122,9 +122,10 @@ protected:
     // operation that sent nothing); without a site code "error2" alone.
     void showErrorPopup(const MySolvaneEvent &event, const QString &siteCode = QString());
 
-    // The configuration's save: waits for Model::syncData() (posts when Model::systemHasChanges,
-    // else reloads), then the handlers below. Nothing while the screen waits already.
-    void syncSystemData();
+    // The configuration's save: waits for Model::syncData(handOver) (with handOver the screen's edits
+    // join Model::systemHasChanges(); it posts when anything is pending, else reloads), then the
+    // handlers below. Nothing but the hand-over while the screen waits already.
+    void syncSystemData(bool handOver = false);
     virtual void syncSystemDataCompleteHandler(const MySolvaneEvent &event);
     virtual void syncSystemDataErrorHandler(const MySolvaneEvent &event);
     virtual void syncDidComplete(const MySolvaneEvent &event) { Q_UNUSED(event); }

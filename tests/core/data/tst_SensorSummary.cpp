@@ -37,10 +37,10 @@ private slots:
 
     void demoSensorsByZone()
     {
-        Model::sensorStatusData =
-            std::make_shared<MySolvaneSensorStatusData>(Fixtures::demo(QStringLiteral("sensor_status.xml")));
-        Model::sensorConfigData =
-            std::make_shared<MySolvaneSensorConfigData>(Fixtures::demo(QStringLiteral("sensor_config.xml")));
+        Model::setSensorStatusData(
+            std::make_shared<MySolvaneSensorStatusData>(Fixtures::demo(QStringLiteral("sensor_status.xml"))));
+        Model::setSensorConfigData(
+            std::make_shared<MySolvaneSensorConfigData>(Fixtures::demo(QStringLiteral("sensor_config.xml"))));
         const QString wall = typeName("wallControl");
         const QString smart = typeName("smart");
         const QString remote = typeName("remote");
@@ -65,13 +65,13 @@ private slots:
 
     void groupsAndOrder()
     {
-        Model::sensorStatusData = std::make_shared<MySolvaneSensorStatusData>(QStringLiteral(
+        Model::setSensorStatusData(std::make_shared<MySolvaneSensorStatusData>(QStringLiteral(
             "<sensorStatus><smartSensors><smartSensor zone=\"0\"/></smartSensors>"
             "<remoteSensors><remoteSensor zone=\"2\"/></remoteSensors><wirelessSensors>"
             "<wirelessSensor id=\"3\"/><wirelessSensor id=\"5\"/><wirelessSensor id=\"9\"/>"
             "<wirelessSensor id=\"4\"/><wirelessSensor id=\"6\"/><wirelessSensor id=\"8\"/></wirelessSensors>"
-            "</sensorStatus>"));
-        Model::sensorConfigData = std::make_shared<MySolvaneSensorConfigData>(QStringLiteral(
+            "</sensorStatus>")));
+        Model::setSensorConfigData(std::make_shared<MySolvaneSensorConfigData>(QStringLiteral(
             "<sensorConfig><wirelessSensors>"
             "<wirelessSensor "
             "id=\"8\"><name>Attic</name><zoneAssignment>upstairs</zoneAssignment></wirelessSensor>"
@@ -80,7 +80,7 @@ private slots:
             "<wirelessSensor id=\"5\"><name>Alpha</name><zoneAssignment>2.7</zoneAssignment></wirelessSensor>"
             "<wirelessSensor id=\"4\"><name/><zoneAssignment>homeConditions</zoneAssignment></wirelessSensor>"
             "<wirelessSensor id=\"3\"><name>Zeta</name><zoneAssignment>2</zoneAssignment></wirelessSensor>"
-            "</wirelessSensors></sensorConfig>"));
+            "</wirelessSensors></sensorConfig>")));
         const QString wireless = typeName("wireless");
 
         const SensorSummary::Zones zones = SensorSummary::getZones();
@@ -101,8 +101,8 @@ private slots:
     {
         QCOMPARE(SensorSummary::getSensors().length(), 0);
         QVERIFY(SensorSummary::getZones().empty());
-        Model::sensorStatusData =
-            std::make_shared<MySolvaneSensorStatusData>(Fixtures::demo(QStringLiteral("sensor_status.xml")));
+        Model::setSensorStatusData(
+            std::make_shared<MySolvaneSensorStatusData>(Fixtures::demo(QStringLiteral("sensor_status.xml"))));
         QCOMPARE(describe(SensorSummary::getZones().at(1)),
                  QStringLiteral("L %1 wallControl 1").arg(typeName("wallControl")));
         QCOMPARE(SensorSummary::getSensors().length(), 4);

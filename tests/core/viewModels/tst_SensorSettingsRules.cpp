@@ -40,7 +40,7 @@ std::shared_ptr<MySolvaneSystemData> unzonedDemoSystem()
 // The text of the sensor configuration's element, for checking what a rule wrote.
 QString zoneElement(int zone, const char *name)
 {
-    const pugi::xml_node zones = XmlUtil::child(Model::sensorConfigData->root(), QStringLiteral("zones"));
+    const pugi::xml_node zones = XmlUtil::child(Model::sensorConfigData()->root(), QStringLiteral("zones"));
     return XmlUtil::childText(XmlUtil::childWithAttribute(zones, QStringLiteral("zone"), QStringLiteral("id"),
                                                           QString::number(zone)),
                               QString::fromLatin1(name));
@@ -49,7 +49,7 @@ QString zoneElement(int zone, const char *name)
 QString wirelessElement(int id, const char *name)
 {
     const pugi::xml_node sensors =
-        XmlUtil::child(Model::sensorConfigData->root(), QStringLiteral("wirelessSensors"));
+        XmlUtil::child(Model::sensorConfigData()->root(), QStringLiteral("wirelessSensors"));
     return XmlUtil::childText(XmlUtil::childWithAttribute(sensors, QStringLiteral("wirelessSensor"),
                                                           QStringLiteral("id"), QString::number(id)),
                               QString::fromLatin1(name));
@@ -154,7 +154,7 @@ private slots:
     void controlSetupChoices()
     {
         Model::initDemoData();
-        MySolvaneSensorConfigData *config = Model::sensorConfigData.get();
+        MySolvaneSensorConfigData *config = Model::sensorConfigData().get();
         // Demo zones: 1 favourite wireless 1, 2 system, 3 average, 4 favourite remote.
         QCOMPARE(SensorsControlSetup::selectedSetup(config, 1), SensorsControlSetup::FAVORITE);
         QCOMPARE(SensorsControlSetup::selectedSetup(config, 2), SensorsControlSetup::SYSTEM);
@@ -181,11 +181,11 @@ private slots:
 
         // An entry without a valid setup selects nothing; a favourite that is not valid is
         // written empty when the setup is chosen.
-        Model::sensorConfigData = std::make_shared<MySolvaneSensorConfigData>(
+        Model::setSensorConfigData(std::make_shared<MySolvaneSensorConfigData>(
             QStringLiteral("<sensorConfig><zones><zone "
                            "id=\"1\"><tempControlSetup>best</tempControlSetup><favorite>X</favorite>"
-                           "</zone></zones></sensorConfig>"));
-        config = Model::sensorConfigData.get();
+                           "</zone></zones></sensorConfig>")));
+        config = Model::sensorConfigData().get();
         QVERIFY(SensorsControlSetup::selectedSetup(config, 1).isNull());
         QVERIFY(SensorsControlSetup::chooseSetup(config, 1, SensorsControlSetup::SYSTEM));
         QCOMPARE(zoneElement(1, "tempControlSetup"), QStringLiteral("system"));
@@ -212,14 +212,14 @@ private slots:
 
         // Wireless sensors without a configured name take the kind's name here; one assigned to
         // home conditions, or without an entry, is offered for no zone.
-        Model::sensorStatusData = std::make_shared<MySolvaneSensorStatusData>(QStringLiteral(
+        Model::setSensorStatusData(std::make_shared<MySolvaneSensorStatusData>(QStringLiteral(
             "<sensorStatus><wirelessSensors><wirelessSensor id=\"5\"/><wirelessSensor id=\"6\"/>"
-            "<wirelessSensor id=\"7\"/></wirelessSensors></sensorStatus>"));
-        Model::sensorConfigData = std::make_shared<MySolvaneSensorConfigData>(QStringLiteral(
+            "<wirelessSensor id=\"7\"/></wirelessSensors></sensorStatus>")));
+        Model::setSensorConfigData(std::make_shared<MySolvaneSensorConfigData>(QStringLiteral(
             "<sensorConfig><wirelessSensors><wirelessSensor "
             "id=\"5\"><name/><zoneAssignment>2</zoneAssignment>"
             "</wirelessSensor><wirelessSensor id=\"6\"><name>Den</name><zoneAssignment>homeConditions"
-            "</zoneAssignment></wirelessSensor></wirelessSensors></sensorConfig>"));
+            "</zoneAssignment></wirelessSensor></wirelessSensors></sensorConfig>")));
         QCOMPARE(SensorsControlSetup::favoriteItems(2),
                  (QList<Item>{{content(QStringLiteral("sensors.status.typeName.wireless")), 5,
                                QStringLiteral("sensors_bluetooth")}}));
@@ -263,9 +263,9 @@ private slots:
                  (SensorsBatteryOptimization::Item{QStringLiteral("9"), 9}));
         QVERIFY(!SensorsBatteryOptimization::shownLevel(nullptr));
         Model::initDemoData();
-        QCOMPARE(SensorsBatteryOptimization::shownLevel(Model::sensorConfigData.get()), 4);
-        SensorsBatteryOptimization::write(Model::sensorConfigData.get(), 9);
-        QCOMPARE(XmlUtil::childText(Model::sensorConfigData->root(), QStringLiteral("batteryOpt")),
+        QCOMPARE(SensorsBatteryOptimization::shownLevel(Model::sensorConfigData().get()), 4);
+        SensorsBatteryOptimization::write(Model::sensorConfigData().get(), 9);
+        QCOMPARE(XmlUtil::childText(Model::sensorConfigData()->root(), QStringLiteral("batteryOpt")),
                  QStringLiteral("9"));
         SensorsBatteryOptimization::write(nullptr, 3); // nothing to write into
         QVERIFY(!Texts::help(SensorsBatteryOptimization::HELP_ID).isEmpty());
@@ -284,8 +284,8 @@ private slots:
             content(QStringLiteral("sensors.wirelessConfig.zoneAssignment.monitorOnly"));
         const QString favorite = content(QStringLiteral("sensors.wirelessConfig.setup.favorite"));
         const auto rowsFor = [](const WirelessSensorConfigMenuViewModel &sensor) {
-            return describe(WirelessSensorSettings::rows(sensor, Model::sensorConfigData.get(),
-                                                         Model::sensorProfileData.get(),
+            return describe(WirelessSensorSettings::rows(sensor, Model::sensorConfigData().get(),
+                                                         Model::sensorProfileData().get(),
                                                          Model::systemData().get()));
         };
 
@@ -302,15 +302,15 @@ private slots:
         QCOMPARE(WirelessSensorSettings::setupZone(1, Model::systemData().get()), 1);
 
         // Sensor 2 in zone 4, which follows its remote sensor: not this one.
-        QCOMPARE(WirelessSensorSettings::setupText(4, 2, Model::sensorConfigData.get()), monitorOnly);
-        QCOMPARE(WirelessSensorSettings::setupText(2, 2, Model::sensorConfigData.get()),
+        QCOMPARE(WirelessSensorSettings::setupText(4, 2, Model::sensorConfigData().get()), monitorOnly);
+        QCOMPARE(WirelessSensorSettings::setupText(2, 2, Model::sensorConfigData().get()),
                  content(QStringLiteral("sensors.wirelessConfig.setup.system")));
-        QCOMPARE(WirelessSensorSettings::setupText(3, 2, Model::sensorConfigData.get()),
+        QCOMPARE(WirelessSensorSettings::setupText(3, 2, Model::sensorConfigData().get()),
                  content(QStringLiteral("sensors.wirelessConfig.setup.average")));
         QCOMPARE(WirelessSensorSettings::setupText(QStringLiteral("homeConditions"), 1,
-                                                   Model::sensorConfigData.get()),
+                                                   Model::sensorConfigData().get()),
                  favorite);
-        QCOMPARE(WirelessSensorSettings::setupText(5, 1, Model::sensorConfigData.get()), monitorOnly);
+        QCOMPARE(WirelessSensorSettings::setupText(5, 1, Model::sensorConfigData().get()), monitorOnly);
         QCOMPARE(WirelessSensorSettings::setupText(1, 1, nullptr), monitorOnly);
 
         // Monitor only: the setup row is grey and opens nothing. A sensor the profile does not
@@ -359,7 +359,7 @@ private slots:
     void rename()
     {
         Model::initDemoData();
-        MySolvaneSensorConfigData *config = Model::sensorConfigData.get();
+        MySolvaneSensorConfigData *config = Model::sensorConfigData().get();
         const quint64 before = config->revision();
         // Unchanged: nothing written.
         QVERIFY(!WirelessSensorSettings::rename(config, 1, QStringLiteral("Sensor 1")));

@@ -127,7 +127,7 @@ private slots:
                                                        QStringLiteral("<cfgzoning>off</cfgzoning>")));
         QVERIFY(!unzoned.zoningEnabled());
         QCOMPARE(
-            describe(Grid::build(Model::sensorStatusData.get(), Model::sensorConfigData.get(), &unzoned)),
+            describe(Grid::build(Model::sensorStatusData().get(), Model::sensorConfigData().get(), &unzoned)),
             expanded(QStringLiteral("# {home} | W {wall} | S {smart} | R {remote} | R {remote}* | "
                                     "X Sensor 1* | X Sensor 2")));
         QCOMPARE(Grid::nameHeader(&unzoned), content(QStringLiteral("sensors.status.header.systemName")));

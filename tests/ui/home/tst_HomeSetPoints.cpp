@@ -315,7 +315,7 @@ private slots:
     void utilityEventInForce()
     {
         QFETCH(bool, responseOn);
-        Model::systemUtilityEventsData->setStatus(MySolvaneUtilityEventsData::UTILITY_STATUS_STARTED);
+        Model::systemUtilityEventsData()->setStatus(MySolvaneUtilityEventsData::UTILITY_STATUS_STARTED);
         sys()->setUtilityEventEnabled(responseOn);
         sys()->setMode(SD::MODE_AUTO);
         open();

@@ -86,7 +86,7 @@ SensorSummary::Zones SensorSummary::getZones()
 Tuple<SensorSummaryEntry> SensorSummary::getSensors()
 {
     QList<SensorSummaryEntry> entries;
-    const std::shared_ptr<MySolvaneSensorStatusData> status = Model::sensorStatusData;
+    const std::shared_ptr<MySolvaneSensorStatusData> status = Model::sensorStatusData();
     if (!status)
         return Tuple<SensorSummaryEntry>::fromArray(entries);
 
@@ -105,7 +105,7 @@ Tuple<SensorSummaryEntry> SensorSummary::getSensors()
                                           typeName(MySolvaneSensorStatusData::SENSOR_TYPE_REMOTE),
                                           MySolvaneSensorStatusData::SENSOR_TYPE_REMOTE, remote.zoneIndex()));
     }
-    const std::shared_ptr<MySolvaneSensorConfigData> config = Model::sensorConfigData;
+    const std::shared_ptr<MySolvaneSensorConfigData> config = Model::sensorConfigData();
     if (!config)
         return Tuple<SensorSummaryEntry>::fromArray(entries);
     const Tuple<WirelessSensorConfig> configured = config->wirelessSensors();

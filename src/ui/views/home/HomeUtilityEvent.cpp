@@ -57,13 +57,13 @@ std::optional<QString> responseText(const QString &response, const QString &equi
 
 bool HomeUtilityEvent::isButtonShown()
 {
-    const auto events = Model::systemUtilityEventsData;
+    const auto events = Model::systemUtilityEventsData();
     return responseEnabled() && events && events->status() == Events::UTILITY_STATUS_STARTED;
 }
 
 bool HomeUtilityEvent::isInForce()
 {
-    const auto events = Model::systemUtilityEventsData;
+    const auto events = Model::systemUtilityEventsData();
     if (!responseEnabled() || !events || events->status() != Events::UTILITY_STATUS_STARTED)
         return false;
     return events->type() == Events::UTILITY_TYPE_DEMAND || events->type() == Events::UTILITY_TYPE_PRICE;
@@ -71,13 +71,13 @@ bool HomeUtilityEvent::isInForce()
 
 bool HomeUtilityEvent::canOverride()
 {
-    const auto events = Model::systemUtilityEventsData;
+    const auto events = Model::systemUtilityEventsData();
     return !events || events->type() != Events::UTILITY_TYPE_MESSAGE;
 }
 
 QString HomeUtilityEvent::title()
 {
-    const auto events = Model::systemUtilityEventsData;
+    const auto events = Model::systemUtilityEventsData();
     const QString type = events ? events->type() : QString();
     if (type == Events::UTILITY_TYPE_DEMAND)
         return Texts::content(QStringLiteral("utilityEvent.popup.demand.title"));
@@ -110,7 +110,7 @@ bool HomeUtilityEvent::endTime(const QString &endDate, QString *time, QString *d
 
 QString HomeUtilityEvent::message()
 {
-    const auto events = Model::systemUtilityEventsData;
+    const auto events = Model::systemUtilityEventsData();
     const auto system = Model::systemData();
     if (!events || !system)
         return QString();

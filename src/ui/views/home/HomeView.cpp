@@ -586,12 +586,11 @@ void HomeView::syncData()
 {
     if (m_destroyed || currentState() == STATE_LOADING)
         return;
-    if (viewHasChanges()) {
+    const bool handOver = viewHasChanges();
+    if (handOver)
         setViewHasChanges(false);
-        Model::systemHasChanges = true;
-    }
     setCurrentState(STATE_LOADING);
-    const OperationId operation = Model::syncData();
+    const OperationId operation = Model::syncData(handOver);
     Model::instance()->listenOnce(operation, {MySolvaneEvent::COMPLETE, MySolvaneEvent::ERROR}, this,
                                   [this](const MySolvaneEvent &e) { syncHandler(e); });
 }
@@ -675,7 +674,7 @@ void HomeView::deactivateHandler()
     if (m_destroyed || !viewHasChanges())
         return;
     setViewHasChanges(false);
-    Model::systemHasChanges = true;
+    Model::setSystemHasChanges(true);
 }
 
 // ---- Navigation and input ----

@@ -181,19 +181,18 @@ void HomeView::locationClickHandler()
 
 bool HomeView::switchNeedsPost() const
 {
-    return viewHasChanges() || Model::systemHasChanges;
+    return viewHasChanges() || Model::systemHasChanges();
 }
 
 void HomeView::postBeforeSwitch(std::function<void()> then)
 {
     if (m_destroyed || currentState() == STATE_LOADING)
         return;
-    if (viewHasChanges()) {
+    const bool handOver = viewHasChanges();
+    if (handOver)
         setViewHasChanges(false);
-        Model::systemHasChanges = true;
-    }
     setCurrentState(STATE_LOADING);
-    const OperationId operation = Model::syncData();
+    const OperationId operation = Model::syncData(handOver);
     Model::instance()->listenOnce(operation, {MySolvaneEvent::COMPLETE, MySolvaneEvent::ERROR}, this,
                                   [this, then](const MySolvaneEvent &event) {
                                       if (event.type == MySolvaneEvent::COMPLETE) {

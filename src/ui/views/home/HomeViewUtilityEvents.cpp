@@ -118,12 +118,12 @@ void HomeView::utilityClickHandler()
 
 void HomeView::overrideClickHandler()
 {
-    const auto events = Model::systemUtilityEventsData;
+    const auto events = Model::systemUtilityEventsData();
     if (m_destroyed || !events || currentState() == STATE_LOADING)
         return;
     setCurrentState(STATE_LOADING);
     events->setStatus(MySolvaneUtilityEventsData::UTILITY_STATUS_OVERRIDDEN);
-    Model::systemUtilityEventsHasChanges = true;
+    Model::setSystemUtilityEventsHasChanges(true);
     const OperationId operation = Model::syncUtilityEventsData();
     Model::instance()->listenOnce(operation, {MySolvaneEvent::COMPLETE, MySolvaneEvent::ERROR}, this,
                                   [this](const MySolvaneEvent &event) {
