@@ -2,7 +2,7 @@
 // (press and release through the window) to the repainted screen, against one repaint of the
 // unchanged home screen. Prints both medians and their ratio.
 
-#include "HomeDriver.h"
+#include "ScreenFrame.h"
 #include "components/SetPointEditor.h"
 #include "components/SkinnableButton.h"
 #include "data/Model.h"
@@ -50,17 +50,18 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     StyleSheet::applyToApplication();
+    // The clock pinned as in the home screen's tests, so every run steps the same hold.
+    ScreenFrame frame;
     Model::initDemoData();
-    HomeDriver driver;
-    HomeView *home = driver.home();
+    HomeView *home = frame.openHome();
     if (!home)
         return 1;
-    driver.tapBackground();
+    frame.tapBackground();
     SetPointEditor *cool = home->coolEditor();
     // The first edit puts the zone on hold: take the proposed end, so later steps stay on screen.
-    HomeDriver::click(cool->setPointUpButton());
-    HomeDriver::click(home->holdUntilDoneButton());
-    QWidget *window = driver.window();
+    ScreenFrame::click(cool->setPointUpButton());
+    ScreenFrame::click(home->holdUntilDoneButton());
+    QWidget *window = frame.window();
     window->repaint();
     if (home->currentState() != HomeView::STATE_ACTIVE)
         return 1;

@@ -5,7 +5,6 @@
 #include "Seams.h"
 #include "ViewNavigator.h"
 #include "components/AlertPopupContainer.h"
-#include "components/VectorImage.h"
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
 #include "managers/MySolvanePopupManager.h"
@@ -29,10 +28,7 @@ const QString POST = QStringLiteral("POST");
 
 void click(QWidget *widget, QPoint pos = {})
 {
-    if (pos.isNull())
-        pos = widget->rect().center();
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
-                      widget->mapTo(widget->window(), pos));
+    ScreenFrame::click(widget, pos);
 }
 
 QString configPath()
@@ -50,13 +46,9 @@ QString systemPath()
 class tst_EditScreenCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
-    QWidget *m_window = nullptr;
-    ViewNavigator *m_navigator = nullptr;
+    std::unique_ptr<ScreenFrame> m_frame;
 
-    ZoneNameEditView *edit() const
-    {
-        return qobject_cast<ZoneNameEditView *>(ScreenFrame::topOf(m_navigator));
-    }
+    ZoneNameEditView *edit() const { return m_frame->top<ZoneNameEditView>(); }
 
     void renameAndSave(const QString &name)
     {
@@ -74,22 +66,16 @@ private slots:
     void init()
     {
         TestSupport::resetModel();
+        m_frame = std::make_unique<ScreenFrame>();
         m_cloud = new FakeCloud(this);
+        m_frame->followedBy(*m_cloud);
         QVERIFY(m_cloud->start());
         Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
         Model::init();
         QVERIFY(TestSupport::signInAndLoad());
 
-        m_window = new QWidget;
-        m_window->resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
-        auto *background = new VectorImage(QStringLiteral("appBackground_halvern"), m_window);
-        background->setScaleMode(VectorImage::SCALE_ZOOM);
-        background->setGeometry(m_window->rect());
-        m_navigator = new ViewNavigator(m_window);
-        m_navigator->setGeometry(m_window->rect());
-        m_window->show();
-        m_navigator->setFirstView(ViewNavigator::factory<standin::HomeView>());
-        m_navigator->pushView(ViewNavigator::factory<ZoneNameEditView>());
+        m_frame->navigator()->setFirstView(ViewNavigator::factory<standin::HomeView>());
+        m_frame->navigator()->pushView(ViewNavigator::factory<ZoneNameEditView>());
         QVERIFY(edit());
         ZoneNameEditView::completeCount = 0;
         ZoneNameEditView::errorCount = 0;
@@ -98,8 +84,8 @@ private slots:
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
-        delete m_window;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The screens go before the cloud they may still ask, the cloud before the clock it reads.
+        m_frame.reset();
         delete m_cloud;
         TestSupport::resetModel();
     }
@@ -115,19 +101,19 @@ private slots:
         QVERIFY(!screen->doneButton()->isEnabled());
         QVERIFY(!screen->backButton()->isEnabled());
         QVERIFY(!screen->contentContainer()->isEnabled());
-        Screenshots::save(m_window, QStringLiteral("MySolvaneModalView_saving"));
+        Screenshots::save(m_frame->window(), QStringLiteral("MySolvaneModalView_saving"));
 
         // Neither a background tap nor the back key ends the wait of a save in flight.
         click(screen, QPoint(3, screen->height() - 3));
         QCOMPARE(screen->currentState(), QStringLiteral("loading"));
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Back, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_navigator, &press);
-        QCoreApplication::sendEvent(m_navigator, &release);
+        QCoreApplication::sendEvent(m_frame->navigator(), &press);
+        QCoreApplication::sendEvent(m_frame->navigator(), &release);
         QCOMPARE(edit(), screen);
         QCOMPARE(Model::systemData()->getZoneName(1), QStringLiteral("Den"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(m_navigator->length(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_frame->navigator()->length(), 1, 5000);
         QCOMPARE(ZoneNameEditView::completeCount, 1);
         QCOMPARE(m_cloud->requestCount(POST, configPath()), 1);
         QVERIFY(m_cloud->lastRequest(POST, configPath())
@@ -159,14 +145,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ZoneNameEditView::errorCount, 1, 5000);
         QCOMPARE(ZoneNameEditView::completeCount, 0);
         // The screen closed; the message stays over the screen below.
-        QCOMPARE(m_navigator->length(), 1);
+        QCOMPARE(m_frame->navigator()->length(), 1);
         QVERIFY(MySolvanePopupManager::isPopupOpen());
         auto *alert = qobject_cast<AlertPopupContainer *>(MySolvanePopupManager::popup());
         QVERIFY(alert && alert->isVisible());
         QCOMPARE(alert->titleLabel()->text(),
                  Texts::content(QStringLiteral("error2")) + QStringLiteral(" (Code: 9x%1)").arg(status));
         QCOMPARE(alert->closeButton()->text(), Texts::content(QStringLiteral("ok")));
-        Screenshots::save(m_window, QStringLiteral("MySolvaneModalView_saveFailed_%1").arg(status));
+        Screenshots::save(m_frame->window(), QStringLiteral("MySolvaneModalView_saveFailed_%1").arg(status));
 
         if (changedOnServer) {
             // The server wins: the local edit is gone and nothing stays pending.
@@ -197,7 +183,7 @@ private slots:
         QCOMPARE(screen->currentState(), QStringLiteral("loading"));
         QCOMPARE(ZoneNameEditView::completeCount, 0);
 
-        QTRY_COMPARE_WITH_TIMEOUT(m_navigator->length(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_frame->navigator()->length(), 1, 5000);
         QCOMPARE(ZoneNameEditView::completeCount, 1);
     }
 };

@@ -6,7 +6,6 @@
 #include "components/AlertPopupContainer.h"
 #include "components/PopoverTileItemRenderer.h"
 #include "components/SkinnableButton.h"
-#include "components/VectorImage.h"
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
 #include "data/MySolvaneUtilityEventsData.h"
@@ -40,9 +39,7 @@ QString alertMessage()
 
 void tap(QWidget *widget)
 {
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
-                      widget->mapTo(widget->window(), widget->rect().center()));
-    QCoreApplication::processEvents();
+    ScreenFrame::click(widget);
 }
 
 // The tile of the list that shows the label.
@@ -60,10 +57,9 @@ PopoverTileItemRenderer *tile(HomeView *view, const QString &label)
 class tst_HomeChooserCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
-    QWidget *m_window = nullptr;
-    ViewNavigator *m_navigator = nullptr;
+    std::unique_ptr<ScreenFrame> m_frame;
 
-    HomeView *home() const { return qobject_cast<HomeView *>(ScreenFrame::topOf(m_navigator)); }
+    HomeView *home() const { return m_frame->home(); }
 
     HomeView *wake()
     {
@@ -84,30 +80,21 @@ private slots:
     void init()
     {
         TestSupport::resetModel();
-        ViewNavigator::setTransitionsEnabled(false);
+        m_frame = std::make_unique<ScreenFrame>();
         m_cloud = new FakeCloud(this);
+        m_frame->followedBy(*m_cloud);
         QVERIFY(m_cloud->start());
         Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
         Model::init();
         StyleSheet::applyToApplication();
         QVERIFY(TestSupport::signInAndLoad());
-        m_window = new QWidget;
-        m_window->resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
-        auto *background = new VectorImage(QStringLiteral("appBackground_halvern"), m_window);
-        background->setScaleMode(VectorImage::SCALE_ZOOM);
-        background->setGeometry(m_window->rect());
-        m_navigator = new ViewNavigator(m_window);
-        m_navigator->setGeometry(m_window->rect());
-        m_navigator->setFirstView(ViewNavigator::factory<HomeView>());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(m_frame->openHome());
     }
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
-        delete m_window;
-        m_window = nullptr;
-        m_navigator = nullptr;
+        // The screens go before the cloud they may still ask, the cloud before the clock it reads.
+        m_frame.reset();
         delete m_cloud;
         TestSupport::resetModel();
     }
@@ -129,7 +116,7 @@ private slots:
                  Texts::content("locationMenu.locationFormat", {"Home"}));
         QCOMPARE(view->currentSystemButton()->text(),
                  Texts::content("locationMenu.systemFormat", {"Main Floor"}));
-        Screenshots::save(m_window, "HomeView_chooser_dropdown_cloud");
+        Screenshots::save(m_frame->window(), "HomeView_chooser_dropdown_cloud");
     }
 
     void switchLocation()
@@ -142,7 +129,7 @@ private slots:
         QCOMPARE(view->targetList()->items().at(0).label, QString("Home"));
         QCOMPARE(view->targetList()->items().at(1).label, QString("Cabin"));
         QVERIFY(view->targetList()->items().at(2).isFiller());
-        Screenshots::save(m_window, "HomeView_chooser_locations");
+        Screenshots::save(m_frame->window(), "HomeView_chooser_locations");
 
         // The current location reloads nothing.
         const int gets = m_cloud->requestCount(GET, FakeCloudScenario::systemPath("1001"));
@@ -249,7 +236,7 @@ private slots:
         QCOMPARE(Model::systemData()->getZoneName(1), QString("Den"));
         QCOMPARE(Model::systemIndex(), 0);
         QCOMPARE(m_cloud->requestCount(GET, FakeCloudScenario::systemPath("1002")), 0);
-        Screenshots::save(m_window, "HomeView_chooser_postFailed");
+        Screenshots::save(m_frame->window(), "HomeView_chooser_postFailed");
 
         // The next try posts them and then opens the list.
         MySolvanePopupManager::closePopup();
@@ -270,7 +257,7 @@ private slots:
         QCOMPARE(view->currentState(), HomeView::STATE_UTILITY_EVENT);
         QCOMPARE(view->utilityTitleLabel()->text(), Texts::content("utilityEvent.popup.price.title"));
         QVERIFY(!view->utilityTextArea()->text().isEmpty());
-        Screenshots::save(m_window, "HomeView_utilityEvent_cloud");
+        Screenshots::save(m_frame->window(), "HomeView_utilityEvent_cloud");
 
         const QString path = FakeCloudScenario::utilityEventPath("1001");
         tap(view->overrideButton());

@@ -14,6 +14,17 @@ FakeClock::FakeClock(const QDateTime &now) : m_now(now), m_previous(s_current)
 
 FakeClock::~FakeClock()
 {
+    if (s_current != this) {
+        // Going before a clock made after it (a frame's clock and a test's own): the later one
+        // stays in force and falls back past this one.
+        for (FakeClock *later = s_current; later; later = later->m_previous) {
+            if (later->m_previous == this) {
+                later->m_previous = m_previous;
+                return;
+            }
+        }
+        return;
+    }
     s_current = m_previous;
     if (m_previous)
         m_previous->install();

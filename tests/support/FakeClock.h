@@ -5,7 +5,8 @@
 class FakeCloud;
 
 // Fixes the device clock (and optionally moves it) for one test. Clocks nest: when one is destroyed
-// the clock made before it (or the real clock) is in force again.
+// the clock made before it (or the real clock) is in force again; one destroyed before a clock made
+// after it leaves the later one in force.
 class FakeClock {
 public:
     explicit FakeClock(const QDateTime &now);

@@ -1,10 +1,12 @@
 #include "ScreenFrame.h"
 
+#include "FakeClock.h"
 #include "NavigatorScreen.h"
 #include "TapRouter.h"
 #include "ViewNavigator.h"
 #include "components/VectorImage.h"
 #include "data/Model.h"
+#include "views/home/HomeView.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -19,8 +21,10 @@ QPoint windowPoint(QWidget *widget, QPoint pos)
 }
 } // namespace
 
-ScreenFrame::ScreenFrame()
+ScreenFrame::ScreenFrame(Clock clock)
 {
+    if (clock == Clock::Pinned)
+        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
     ViewNavigator::setTransitionsEnabled(false);
     TapRouter::install();
     m_window.resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
@@ -37,6 +41,31 @@ ScreenFrame::~ScreenFrame()
     m_window.hide();
     delete m_navigator;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ScreenFrame::followedBy(FakeCloud &cloud) const
+{
+    if (m_clock)
+        m_clock->drive(cloud);
+}
+
+HomeView *ScreenFrame::openHome()
+{
+    if (!QTest::qWaitForWindowExposed(&m_window))
+        return nullptr;
+    m_navigator->setFirstView(ViewNavigator::factory<HomeView>());
+    return home();
+}
+
+HomeView *ScreenFrame::home() const
+{
+    return top<HomeView>();
+}
+
+void ScreenFrame::tapBackground()
+{
+    if (HomeView *screen = home())
+        click(screen, QPoint(4, 4));
 }
 
 NavigatorScreen *ScreenFrame::top() const

@@ -2,26 +2,51 @@
 
 #include <QPoint>
 #include <QWidget>
+#include <memory>
 
+class FakeClock;
+class FakeCloud;
+class HomeView;
 class NavigatorScreen;
 class ViewNavigator;
 
 // The window as the application shows it, for screen tests: the brand background behind a
-// navigator of the content size. Slides are switched off while it lives.
+// navigator of the content size. Slides are switched off while it lives, and the device clock is
+// pinned at FakeClock::statusMoment() (the moment of the demo and fake-cloud status documents)
+// unless the test is about the real clock and says so with Clock::Real. Make it after the model's
+// reset (which puts the real clock back) and before the model loads, so that the records carry
+// the pinned time; a test against the fake cloud lets the cloud follow the clock (followedBy).
 class ScreenFrame {
 public:
-    ScreenFrame();
+    enum class Clock { Pinned, Real };
+    explicit ScreenFrame(Clock clock = Clock::Pinned);
     ~ScreenFrame();
+    ScreenFrame(const ScreenFrame &) = delete;
+    ScreenFrame &operator=(const ScreenFrame &) = delete;
 
     QWidget *window() { return &m_window; }
     ViewNavigator *navigator() const { return m_navigator; }
+    // The pinned clock; null with Clock::Real.
+    FakeClock *clock() const { return m_clock.get(); }
+    // The fake cloud's Date headers and signature check follow the pinned clock.
+    void followedBy(FakeCloud &cloud) const;
+
     // The screen on top, built first when the stack has changed since.
     NavigatorScreen *top() const;
     // The same for any navigator.
     static NavigatorScreen *topOf(ViewNavigator *navigator);
     template <typename T> T *top() const { return qobject_cast<T *>(top()); }
 
-    // A press and release as the window system delivers them, so the tap mechanism sees them.
+    // The real home screen as the first screen, once the window is on screen; null when the
+    // window never showed.
+    HomeView *openHome();
+    // The screen on top when it is the home screen, else null.
+    HomeView *home() const;
+    // A tap on the home screen's own background (its top left corner).
+    void tapBackground();
+
+    // A press and release as the window system delivers them, so the tap mechanism sees them; the
+    // queued taps arrive before it returns.
     static void click(QWidget *widget, QPoint pos = {});
     static void press(QWidget *widget, QPoint pos = {});
     static void release(QWidget *widget, QPoint pos = {});
@@ -29,6 +54,7 @@ public:
     static void drag(QWidget *widget, QPoint pos);
 
 private:
+    std::unique_ptr<FakeClock> m_clock;
     QWidget m_window;
     ViewNavigator *m_navigator = nullptr;
 };

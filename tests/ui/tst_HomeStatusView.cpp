@@ -66,27 +66,11 @@ void startEvent(const QString &type)
 // The home screen's status display, chooser and utility-event alert over the demo documents.
 class tst_HomeStatusView : public QObject {
     Q_OBJECT
-    QWidget *m_window = nullptr;
-    ViewNavigator *m_navigator = nullptr;
+    std::unique_ptr<ScreenFrame> m_frame;
 
-    HomeView *home() const { return qobject_cast<HomeView *>(ScreenFrame::topOf(m_navigator)); }
+    HomeView *home() const { return m_frame->home(); }
 
-    // The window as the application shows it: the brand's background behind the navigator.
-    HomeView *open()
-    {
-        m_window = new QWidget;
-        m_window->resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
-        auto *background = new VectorImage(QStringLiteral("appBackground_halvern"), m_window);
-        background->setScaleMode(VectorImage::SCALE_ZOOM);
-        background->setGeometry(m_window->rect());
-        m_navigator = new ViewNavigator(m_window);
-        m_navigator->setGeometry(m_window->rect());
-        m_navigator->setFirstView(ViewNavigator::factory<HomeView>());
-        m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window))
-            return nullptr;
-        return home();
-    }
+    HomeView *open() { return m_frame->openHome(); }
 
     // A press and release as a finger makes it; the screen hears it after the control.
     static void tap(QWidget *widget, QPoint at = QPoint())
@@ -98,7 +82,7 @@ class tst_HomeStatusView : public QObject {
     void shot(const QString &name)
     {
         QCoreApplication::processEvents();
-        Screenshots::save(m_window, name);
+        Screenshots::save(m_frame->window(), name);
     }
 
 private slots:
@@ -119,17 +103,15 @@ private slots:
         TestSupport::resetModel();
         Seams::setBuildBrand(Model::BRAND_HALVERN);
         Seams::setDeviceTimeZone([] { return QTimeZone("America/New_York"); });
-        Seams::setClock([] { return QDateTime({2017, 3, 25}, {17, 41}, Qt::UTC); });
-        ViewNavigator::setTransitionsEnabled(false);
+        m_frame = std::make_unique<ScreenFrame>();
+        m_frame->clock()->set(QDateTime({2017, 3, 25}, {17, 41}, Qt::UTC));
         StyleSheet::applyToApplication();
         Model::initDemoData();
     }
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
-        delete m_window;
-        m_window = nullptr;
-        m_navigator = nullptr;
+        m_frame.reset();
         TestSupport::resetModel();
     }
 
@@ -300,17 +282,17 @@ private slots:
         view->setViewHasChanges(true);
         tap(view->featuresButton());
         tap(view->fanButton());
-        QTRY_COMPARE(m_navigator->length(), 2);
+        QTRY_COMPARE(m_frame->navigator()->length(), 2);
         QVERIFY(!Model::systemHasChanges());
-        m_navigator->popView();
+        m_frame->navigator()->popView();
         QTRY_VERIFY(home());
 
         // The weather summary of the idle screen opens the weather screen...
         home()->setDefaultState();
         QCOMPARE(home()->currentState(), HomeView::STATE_DEFAULT);
         tap(home()->weatherGroup());
-        QTRY_COMPARE(m_navigator->length(), 2);
-        m_navigator->popView();
+        QTRY_COMPARE(m_frame->navigator()->length(), 2);
+        m_frame->navigator()->popView();
         QTRY_VERIFY(home());
 
         // ...but without weather it does nothing, and does not wake the screen either.
@@ -320,7 +302,7 @@ private slots:
         QVERIFY(home()->outdoorTemp()->isVisibleTo(home()));
         QCOMPARE(home()->weatherMessage()->text(), Texts::content("home.outsideTemp"));
         tap(home()->weatherGroup());
-        QCOMPARE(m_navigator->length(), 1);
+        QCOMPARE(m_frame->navigator()->length(), 1);
         QCOMPARE(home()->currentState(), HomeView::STATE_DEFAULT);
     }
 

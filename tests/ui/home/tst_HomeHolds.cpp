@@ -1,5 +1,4 @@
-#include "FakeClock.h"
-#include "HomeDriver.h"
+#include "HomeDemoFixture.h"
 #include "StatusCache.h"
 #include "TestSupport.h"
 #include "components/SkinnableButton.h"
@@ -23,23 +22,9 @@
 namespace {
 
 using SD = MySolvaneSystemData;
-
-std::shared_ptr<SD> sys()
-{
-    return Model::systemData();
-}
-
-ZoneStatus entry()
-{
-    return Model::statusCache().getStatus(1);
-}
-
-void loadSystemWith(const QString &from, const QString &to)
-{
-    QString text = Fixtures::demo(QStringLiteral("system.xml"));
-    QVERIFY(text.contains(from));
-    Model::setSystemData(std::make_shared<SD>(text.replace(from, to)));
-}
+using HomeDemo::entry;
+using HomeDemo::loadSystemWith;
+using HomeDemo::sys;
 
 void setStatusText(const QString &name, const QString &value)
 {
@@ -86,32 +71,25 @@ void runVacation()
 
 class tst_HomeHolds : public QObject {
     Q_OBJECT
-    std::unique_ptr<HomeDriver> m_driver;
-    std::unique_ptr<FakeClock> m_clock;
-    HomeView *home() const { return m_driver->home(); }
+    std::unique_ptr<HomeDemoFixture> m_demo;
+    HomeView *home() const { return m_demo->home(); }
 
     void open()
     {
-        m_driver = std::make_unique<HomeDriver>();
-        QVERIFY(home());
-        m_driver->tapBackground();
+        QVERIFY(m_demo->open());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
     }
-    void refresh()
-    {
-        home()->setActiveState();
-        home()->update();
-    }
+    void refresh() { m_demo->refresh(); }
     void openHoldPopup()
     {
-        HomeDriver::click(home()->holdButton());
+        ScreenFrame::click(home()->holdButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD);
     }
     void chooseActivity(const QString &activity)
     {
-        HomeDriver::click(home()->activityButton());
+        ScreenFrame::click(home()->activityButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVITY);
-        HomeDriver::click(home()->changeActivityButton(activity));
+        ScreenFrame::click(home()->changeActivityButton(activity));
     }
     QString holdText() const
     {
@@ -120,18 +98,8 @@ class tst_HomeHolds : public QObject {
 
 private slots:
     void initTestCase() { StyleSheet::applyToApplication(); }
-    void init()
-    {
-        TestSupport::resetModel();
-        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
-        Model::initDemoData();
-    }
-    void cleanup()
-    {
-        m_driver.reset();
-        m_clock.reset();
-        TestSupport::resetModel();
-    }
+    void init() { m_demo = std::make_unique<HomeDemoFixture>(); }
+    void cleanup() { m_demo.reset(); }
 
     void activityChoice_data()
     {
@@ -183,7 +151,7 @@ private slots:
         if (state == HomeView::STATE_HOLD_UNTIL) {
             QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("7:30am"));
             QCOMPARE(home()->holdUntilDayLabel()->text(), QStringLiteral("Today"));
-            HomeDriver::click(home()->holdUntilDoneButton());
+            ScreenFrame::click(home()->holdUntilDoneButton());
             QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         }
         QCOMPARE(home()->activityButton()->text(), sys()->getZoneHoldActivity(1) == QStringLiteral("away")
@@ -199,8 +167,8 @@ private slots:
         QVERIFY(!home()->viewHasChanges());
         QCOMPARE(sys()->getZoneHold(1), SD::HOLD_OFF);
         // A tap on the pop-up's background closes it without a change as well.
-        HomeDriver::click(home()->activityButton());
-        HomeDriver::click(home()->activityPopup(), QPoint(6, 6));
+        ScreenFrame::click(home()->activityButton());
+        ScreenFrame::click(home()->activityPopup(), QPoint(6, 6));
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QVERIFY(!home()->viewHasChanges());
     }
@@ -212,30 +180,30 @@ private slots:
         holdZone(SD::ACTIVITY_AWAY, QStringLiteral("23:40"));
         open();
         openHoldPopup();
-        HomeDriver::click(home()->holdUntilButton());
+        ScreenFrame::click(home()->holdUntilButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_UNTIL);
         // A stored end between the quarters starts at the quarter and is rewritten so.
         QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("11:30pm"));
         QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("23:30"));
-        HomeDriver::click(home()->holdUntilUpButton());
-        HomeDriver::click(home()->holdUntilUpButton());
+        ScreenFrame::click(home()->holdUntilUpButton());
+        ScreenFrame::click(home()->holdUntilUpButton());
         QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("12:00am"));
-        HomeDriver::click(home()->holdUntilDownButton());
+        ScreenFrame::click(home()->holdUntilDownButton());
         QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("11:45pm"));
         QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("23:30"));
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_UNTIL);
 
-        m_driver->tapBackground();
+        m_demo->frame().tapBackground();
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("23:30"));
         QCOMPARE(holdText(), QStringLiteral("Until\n11:30pm"));
 
         // Each opening starts from the stored end, not from the last pop-up.
         openHoldPopup();
-        HomeDriver::click(home()->holdUntilButton());
+        ScreenFrame::click(home()->holdUntilButton());
         QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("11:30pm"));
-        HomeDriver::click(home()->holdUntilDownButton());
-        HomeDriver::click(home()->holdUntilDoneButton());
+        ScreenFrame::click(home()->holdUntilDownButton());
+        ScreenFrame::click(home()->holdUntilDoneButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("23:15"));
         QCOMPARE(entry().holdTime, QStringLiteral("23:15"));
@@ -249,7 +217,7 @@ private slots:
         XmlUtil::setChildText(Model::systemStatusData()->root(), QStringLiteral("localTime"), QString());
         open();
         openHoldPopup();
-        HomeDriver::click(home()->holdUntilButton());
+        ScreenFrame::click(home()->holdUntilButton());
         QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("1:00pm"));
         QVERIFY(!home()->holdUntilDayLabel()->isVisible());
         QCOMPARE(StyleSheet::styleName(home()->holdUntilTimeLabel()),
@@ -309,7 +277,7 @@ private slots:
         }
         open();
         openHoldPopup();
-        HomeDriver::click(home()->holdUntilButton());
+        ScreenFrame::click(home()->holdUntilButton());
         QCOMPARE(home()->holdUntilTimeLabel()->text(), time);
         QVERIFY(home()->holdUntilDayLabel()->isVisible());
         QCOMPARE(home()->holdUntilDayLabel()->text(), day);
@@ -371,11 +339,12 @@ private slots:
         }
         open();
         // With the all-zones hold on, the activity button opens the hold pop-up too.
-        HomeDriver::click(allZones ? static_cast<QWidget *>(home()->activityButton()) : home()->holdButton());
+        ScreenFrame::click(allZones ? static_cast<QWidget *>(home()->activityButton())
+                                    : home()->holdButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD);
         QCOMPARE(home()->holdScheduleButton()->text(),
                  allZones ? QStringLiteral("All zones per schedule") : QStringLiteral("Per schedule"));
-        HomeDriver::click(home()->findChild<QPushButton *>(button));
+        ScreenFrame::click(home()->findChild<QPushButton *>(button));
         QCOMPARE(home()->currentState(), state);
         QVERIFY(home()->viewHasChanges());
         const QString zoneNow =
@@ -399,10 +368,10 @@ private slots:
     void allZonesHome()
     {
         open();
-        HomeDriver::click(home()->activityButton());
+        ScreenFrame::click(home()->activityButton());
         QVERIFY(home()->allZonesActivityPopup()->isVisible());
-        Screenshots::save(m_driver->window(), QStringLiteral("HomeView_activity"));
-        HomeDriver::click(home()->changeAllZonesActivityButton(SD::ACTIVITY_HOME));
+        Screenshots::save(m_demo->frame().window(), QStringLiteral("HomeView_activity"));
+        ScreenFrame::click(home()->changeAllZonesActivityButton(SD::ACTIVITY_HOME));
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QVERIFY(home()->viewHasChanges());
         QVERIFY(sys()->wholeHouseHold());
@@ -413,12 +382,12 @@ private slots:
         QCOMPARE(home()->allZonesLabel()->text(), QStringLiteral("All zones on hold"));
         QCOMPARE(holdText(), QStringLiteral("Hold"));
         QCOMPARE(StyleSheet::styleName(home()->holdButton()), QStringLiteral("xLargeLabel"));
-        Screenshots::save(m_driver->window(), QStringLiteral("HomeView_hold"));
+        Screenshots::save(m_demo->frame().window(), QStringLiteral("HomeView_hold"));
 
-        HomeDriver::click(home()->activityButton());
+        ScreenFrame::click(home()->activityButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD);
-        Screenshots::save(m_driver->window(), QStringLiteral("HomeView_holdPopup"));
-        HomeDriver::click(home()->holdScheduleButton());
+        Screenshots::save(m_demo->frame().window(), QStringLiteral("HomeView_holdPopup"));
+        ScreenFrame::click(home()->holdScheduleButton());
         QVERIFY(!sys()->wholeHouseHold());
         QCOMPARE(sys()->wholeHouseHoldActivity(), SD::ACTIVITY_NONE);
         QVERIFY(!home()->allZonesLabel()->isVisible());
@@ -434,13 +403,13 @@ private slots:
         open();
         QVERIFY(!home()->allZonesLabel()->isVisible());
         QCOMPARE(holdText(), QStringLiteral("Per schedule"));
-        HomeDriver::click(home()->activityButton());
+        ScreenFrame::click(home()->activityButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVITY);
         QVERIFY(!home()->allZonesActivityPopup()->isVisible());
-        m_driver->tapBackground();
+        m_demo->frame().tapBackground();
         openHoldPopup();
         QCOMPARE(home()->holdScheduleButton()->text(), QStringLiteral("Per schedule"));
-        HomeDriver::click(home()->holdPermanentButton());
+        ScreenFrame::click(home()->holdPermanentButton());
         QCOMPARE(sys()->getZoneHold(1), SD::HOLD_ON);
         QCOMPARE(sys()->getZoneHoldActivity(1), SD::ACTIVITY_HOME);
         QVERIFY(sys()->wholeHouseHold());
@@ -494,11 +463,11 @@ private slots:
         QVERIFY(home()->holdLabel()->isVisible());
         QCOMPARE(home()->holdLabel()->text(), QStringLiteral("Occupancy override"));
         QCOMPARE(StyleSheet::styleName(home()->holdLabel()), QStringLiteral("tinyLabel"));
-        HomeDriver::click(home()->holdLabel());
+        ScreenFrame::click(home()->holdLabel());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
 
         chooseActivity(SD::ACTIVITY_AWAY);
-        HomeDriver::click(home()->holdUntilDoneButton());
+        ScreenFrame::click(home()->holdUntilDoneButton());
         QVERIFY(home()->holdButton()->isVisible());
         QCOMPARE(holdText(), QStringLiteral("Until\n7:30am"));
         QCOMPARE(StyleSheet::styleName(home()->holdLabel()), QStringLiteral("mediumLabel"));
@@ -514,20 +483,20 @@ private slots:
         QCOMPARE(holdText(), QStringLiteral("Until\nJan 5"));
         QVERIFY(home()->holdLabel()->isVisible());
 
-        HomeDriver::click(home()->holdLabel());
+        ScreenFrame::click(home()->holdLabel());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
-        HomeDriver::click(home()->activityButton());
+        ScreenFrame::click(home()->activityButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_UNTIL);
         QCOMPARE(sys()->getZoneHoldActivity(1), SD::ACTIVITY_HOME);
         QCOMPARE(sys()->getZoneHold(1), SD::HOLD_ON);
         QCOMPARE(entry().currentActivity, SD::ACTIVITY_HOME);
         QCOMPARE(entry().htsp, sys()->getZoneActivityHeatSetPoint(1, SD::ACTIVITY_HOME));
-        HomeDriver::click(home()->holdUntilDoneButton());
+        ScreenFrame::click(home()->holdUntilDoneButton());
         QCOMPARE(holdText(), QStringLiteral("Until\n7:30am"));
 
-        HomeDriver::click(home()->holdButton());
+        ScreenFrame::click(home()->holdButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_VACATION);
-        HomeDriver::click(home()->holdVacationButton());
+        ScreenFrame::click(home()->holdVacationButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QCOMPARE(sys()->getZoneHold(1), SD::HOLD_OFF);
         QCOMPARE(sys()->getZoneHoldActivity(1), QString());
@@ -545,12 +514,12 @@ private slots:
         setStatusText(QStringLiteral("vacatrunning"), QStringLiteral("on"));
         open();
         QCOMPARE(holdText(), QStringLiteral("Until\n9:00am"));
-        HomeDriver::click(home()->activityButton());
+        ScreenFrame::click(home()->activityButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_VACATION);
-        HomeDriver::click(home()->holdVacationUntilButton());
+        ScreenFrame::click(home()->holdVacationUntilButton());
         QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("9:00am"));
-        HomeDriver::click(home()->holdUntilUpButton());
-        HomeDriver::click(home()->holdUntilDoneButton());
+        ScreenFrame::click(home()->holdUntilUpButton());
+        ScreenFrame::click(home()->holdUntilDoneButton());
         QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("09:15"));
         QCOMPARE(sys()->wholeHouseHoldTime(), QStringLiteral("20:00"));
     }
@@ -561,10 +530,10 @@ private slots:
             QSKIP("screenshots off");
         holdZone(SD::ACTIVITY_SLEEP, QStringLiteral("17:00"));
         open();
-        Screenshots::save(m_driver->window(), QStringLiteral("HomeView_held"));
+        Screenshots::save(m_demo->frame().window(), QStringLiteral("HomeView_held"));
         openHoldPopup();
-        HomeDriver::click(home()->holdUntilButton());
-        Screenshots::save(m_driver->window(), QStringLiteral("HomeView_holdUntil"));
+        ScreenFrame::click(home()->holdUntilButton());
+        Screenshots::save(m_demo->frame().window(), QStringLiteral("HomeView_holdUntil"));
     }
 };
 

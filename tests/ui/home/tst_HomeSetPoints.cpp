@@ -1,4 +1,4 @@
-#include "HomeDriver.h"
+#include "HomeDemoFixture.h"
 #include "StatusCache.h"
 #include "TestSupport.h"
 #include "components/SetPointEditor.h"
@@ -20,16 +20,9 @@
 namespace {
 
 using SD = MySolvaneSystemData;
-
-std::shared_ptr<SD> sys()
-{
-    return Model::systemData();
-}
-
-ZoneStatus entry()
-{
-    return Model::statusCache().getStatus(1);
-}
+using HomeDemo::entry;
+using HomeDemo::loadSystemWith;
+using HomeDemo::sys;
 
 double valueOf(SetPointEditor *editor)
 {
@@ -41,14 +34,6 @@ QString shownText(SetPointEditor *editor)
 {
     const SetPointButtonSkin *skin = editor->setPointButtonSkin();
     return skin->setPointLabel()->text() + skin->setPointSuffixLabel()->text();
-}
-
-// The demo configuration with one text replaced (settings that have no setter).
-void loadSystemWith(const QString &from, const QString &to)
-{
-    QString text = Fixtures::demo(QStringLiteral("system.xml"));
-    QVERIFY(text.contains(from));
-    Model::setSystemData(std::make_shared<SD>(text.replace(from, to)));
 }
 
 // Starting set points of the zone's running activity (configuration) and of its shown status.
@@ -64,43 +49,29 @@ void startAt(double heat, double cool)
 
 class tst_HomeSetPoints : public QObject {
     Q_OBJECT
-    std::unique_ptr<HomeDriver> m_driver;
-    HomeView *home() const { return m_driver->home(); }
+    std::unique_ptr<HomeDemoFixture> m_demo;
+    HomeView *home() const { return m_demo->home(); }
 
     void open()
     {
-        m_driver = std::make_unique<HomeDriver>();
-        QVERIFY(home());
-        m_driver->tapBackground();
+        QVERIFY(m_demo->open());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
     }
     // Back to the control screen with a fresh refresh.
-    void refresh()
-    {
-        home()->setActiveState();
-        home()->update();
-    }
+    void refresh() { m_demo->refresh(); }
     void chooseMode(const QString &mode)
     {
-        HomeDriver::click(home()->modeButton());
+        ScreenFrame::click(home()->modeButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_MODES);
         SkinnableButton *button = home()->modeChoiceButton(mode);
         QVERIFY(button);
-        HomeDriver::click(button);
+        ScreenFrame::click(button);
     }
 
 private slots:
     void initTestCase() { StyleSheet::applyToApplication(); }
-    void init()
-    {
-        TestSupport::resetModel();
-        Model::initDemoData();
-    }
-    void cleanup()
-    {
-        m_driver.reset();
-        TestSupport::resetModel();
-    }
+    void init() { m_demo = std::make_unique<HomeDemoFixture>(); }
+    void cleanup() { m_demo.reset(); }
 
     void valueLists_data()
     {
@@ -155,7 +126,7 @@ private slots:
         QVERIFY(heat->showsUnlistedValue());
         QCOMPARE(valueOf(heat), 70.5);
         QVERIFY(shownText(heat).startsWith(QStringLiteral("70.5")));
-        HomeDriver::click(heat->setPointUpButton());
+        ScreenFrame::click(heat->setPointUpButton());
         QCOMPARE(entry().htsp, 71.0);
         QCOMPARE(sys()->getZoneActivityHeatSetPoint(1, SD::ACTIVITY_MANUAL), 71.0);
         QCOMPARE(valueOf(heat), 71.0);
@@ -163,7 +134,7 @@ private slots:
         Model::statusCache().setSetpoints(1, std::nan(""), 74);
         refresh();
         QVERIFY(!heat->selectedValue().isValid());
-        HomeDriver::click(heat->setPointDownButton());
+        ScreenFrame::click(heat->setPointDownButton());
         QCOMPARE(sys()->getZoneActivityHeatSetPoint(1, SD::ACTIVITY_MANUAL), 71.0);
         QVERIFY(std::isnan(entry().htsp));
     }
@@ -208,10 +179,10 @@ private slots:
         startAt(heat, cool);
         refresh();
         SetPointEditor *editor = heatEditor ? home()->heatEditor() : home()->coolEditor();
-        HomeDriver::click(editor->setPointButton()); // gives this editor the arrows
+        ScreenFrame::click(editor->setPointButton()); // gives this editor the arrows
         QCOMPARE(home()->setPointMode(), heatEditor ? SD::MODE_HEAT : SD::MODE_COOL);
         QCOMPARE(editor->currentState(), SetPointEditor::STATE_SELECTED);
-        HomeDriver::click(direction > 0 ? editor->setPointUpButton() : editor->setPointDownButton());
+        ScreenFrame::click(direction > 0 ? editor->setPointUpButton() : editor->setPointDownButton());
 
         // Even a step that cannot move is an edit: the zone now holds "manual" until a time.
         QVERIFY(home()->viewHasChanges());
@@ -239,7 +210,7 @@ private slots:
         Model::statusCache().setSetpoints(1, 64, 76);
         refresh();
         QCOMPARE(home()->activityButton()->text(), QStringLiteral("Sleep"));
-        HomeDriver::click(home()->heatEditor()->setPointUpButton());
+        ScreenFrame::click(home()->heatEditor()->setPointUpButton());
         QCOMPARE(entry().currentActivity, SD::ACTIVITY_MANUAL);
         QCOMPARE(entry().holdActivity, SD::ACTIVITY_MANUAL);
         QCOMPARE(sys()->getZoneActivityHeatSetPoint(1, SD::ACTIVITY_MANUAL), 65.0);
@@ -247,12 +218,12 @@ private slots:
         QCOMPARE(sys()->getZoneActivityFan(1, SD::ACTIVITY_MANUAL), QStringLiteral("low"));
         QCOMPARE(sys()->getZoneActivityHeatSetPoint(1, SD::ACTIVITY_SLEEP), 64.0);
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_UNTIL);
-        HomeDriver::click(home()->holdUntilDoneButton());
+        ScreenFrame::click(home()->holdUntilDoneButton());
         QCOMPARE(home()->activityButton()->text(), QStringLiteral("Manual"));
 
         // Already "manual" and holding: no copy, no new hold-until pop-up.
         sys()->setZoneActivityFan(1, SD::ACTIVITY_MANUAL, SD::FAN_MODE_HIGH);
-        HomeDriver::click(home()->heatEditor()->setPointUpButton());
+        ScreenFrame::click(home()->heatEditor()->setPointUpButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QCOMPARE(sys()->getZoneActivityHeatSetPoint(1, SD::ACTIVITY_MANUAL), 66.0);
         QCOMPARE(sys()->getZoneActivityFan(1, SD::ACTIVITY_MANUAL), SD::FAN_MODE_HIGH);
@@ -268,7 +239,7 @@ private slots:
         Model::statusCache().setCurrentActivity(1, SD::ACTIVITY_VACATION);
         refresh();
         QCOMPARE(valueOf(home()->coolEditor()), 84.0); // the vacation's limits show
-        HomeDriver::click(home()->coolEditor()->setPointDownButton());
+        ScreenFrame::click(home()->coolEditor()->setPointDownButton());
         QCOMPARE(sys()->getZoneActivityHeatSetPoint(1, SD::ACTIVITY_MANUAL), 58.0);
         QCOMPARE(sys()->getZoneActivityCoolSetPoint(1, SD::ACTIVITY_MANUAL), 83.0);
         QCOMPARE(sys()->getZoneActivityFan(1, SD::ACTIVITY_MANUAL), SD::FAN_MODE_MED);
@@ -296,7 +267,7 @@ private slots:
             Model::statusCache().setHoldTime(1, QStringLiteral("17:00"));
         }
         open();
-        HomeDriver::click(home()->coolEditor()->setPointUpButton());
+        ScreenFrame::click(home()->coolEditor()->setPointUpButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QVERIFY(home()->viewHasChanges());
         QCOMPARE(sys()->getZoneHold(1), holding ? SD::HOLD_ON : SD::HOLD_OFF);
@@ -328,7 +299,7 @@ private slots:
                  responseOn ? QStringLiteral("greenButton") : QStringLiteral("redWhiteButton"));
         QCOMPARE(StyleSheet::styleName(cool->setPointButton()),
                  responseOn ? QStringLiteral("greenButton") : QStringLiteral("blueWhiteButton"));
-        HomeDriver::click(heat->setPointUpButton());
+        ScreenFrame::click(heat->setPointUpButton());
         QCOMPARE(home()->currentState(),
                  responseOn ? HomeView::STATE_UTILITY_EVENT : HomeView::STATE_HOLD_UNTIL);
         QCOMPARE(home()->viewHasChanges(), !responseOn);
@@ -340,9 +311,9 @@ private slots:
         sys()->setWholeHouseHold(true);
         sys()->setWholeHouseHoldActivity(SD::ACTIVITY_AWAY);
         open();
-        HomeDriver::click(home()->coolEditor()->setPointUpButton());
+        ScreenFrame::click(home()->coolEditor()->setPointUpButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD);
-        HomeDriver::click(home()->coolEditor()->setPointUpButton());
+        ScreenFrame::click(home()->coolEditor()->setPointUpButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QVERIFY(!home()->viewHasChanges());
         QCOMPARE(valueOf(home()->coolEditor()), 72.0);
@@ -415,7 +386,7 @@ private slots:
             loadSystemWith(QStringLiteral("<cfgauto>on</cfgauto>"), QStringLiteral("<cfgauto>off</cfgauto>"));
         open();
         QCOMPARE(home()->modeButton()->text(), QStringLiteral("Mode: Cool"));
-        HomeDriver::click(home()->modeButton());
+        ScreenFrame::click(home()->modeButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_MODES);
         QVERIFY(home()->modesPopup()->isVisible());
         QVERIFY(home()->modeChoiceButton(SD::MODE_OFF)->isEnabled());
@@ -424,7 +395,7 @@ private slots:
         QCOMPARE(home()->modeChoiceButton(SD::MODE_COOL)->isEnabled(), enabled.at(1) == u'C');
         QCOMPARE(home()->modeChoiceButton(SD::MODE_AUTO)->isEnabled(), enabled.at(2) == u'A');
 
-        HomeDriver::click(home()->modeChoiceButton(choice));
+        ScreenFrame::click(home()->modeChoiceButton(choice));
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QCOMPARE(sys()->mode(), choice);
         QVERIFY(home()->viewHasChanges());
@@ -442,14 +413,14 @@ private slots:
     void choosingTheModeSetClosesOnly()
     {
         open();
-        HomeDriver::click(home()->modeButton());
-        HomeDriver::click(home()->modeChoiceButton(SD::MODE_COOL));
+        ScreenFrame::click(home()->modeButton());
+        ScreenFrame::click(home()->modeChoiceButton(SD::MODE_COOL));
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QVERIFY(!home()->viewHasChanges());
         // A second tap on the toggle closes the pop-up as well.
-        HomeDriver::click(home()->modeButton());
+        ScreenFrame::click(home()->modeButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_MODES);
-        HomeDriver::click(home()->modeButton());
+        ScreenFrame::click(home()->modeButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
     }
 
@@ -462,7 +433,7 @@ private slots:
         QCOMPARE(home()->setPointMode(), SD::MODE_AUTO);
         QCOMPARE(home()->heatEditor()->currentState(), SetPointEditor::STATE_SELECTED);
         QCOMPARE(home()->coolEditor()->currentState(), SetPointEditor::STATE_DEFAULT);
-        HomeDriver::click(home()->coolEditor()->setPointButton());
+        ScreenFrame::click(home()->coolEditor()->setPointButton());
         refresh();
         QCOMPARE(home()->coolEditor()->currentState(), SetPointEditor::STATE_SELECTED);
         QCOMPARE(home()->heatEditor()->currentState(), SetPointEditor::STATE_DEFAULT);
@@ -485,12 +456,12 @@ private slots:
         for (const QString &mode : {SD::MODE_HEAT, SD::MODE_COOL, SD::MODE_AUTO, SD::MODE_OFF}) {
             sys()->setMode(mode);
             refresh();
-            Screenshots::save(m_driver->window(), QStringLiteral("HomeView_") + mode);
+            Screenshots::save(m_demo->frame().window(), QStringLiteral("HomeView_") + mode);
         }
         sys()->setMode(SD::MODE_AUTO);
         refresh();
-        HomeDriver::click(home()->modeButton());
-        Screenshots::save(m_driver->window(), QStringLiteral("HomeView_modes"));
+        ScreenFrame::click(home()->modeButton());
+        Screenshots::save(m_demo->frame().window(), QStringLiteral("HomeView_modes"));
     }
 };
 
