@@ -77,6 +77,7 @@ ActivityView::ActivityView(QWidget *parent)
     for (SetPointEditor *editor : {m_heatEditor, m_coolEditor, m_fanEditor})
         editors->addWidget(editor, 2);
     editors->addStretch(1);
+    layout->addStretch(1);
     layout->addLayout(editors);
     layout->addStretch(1);
     setContent({root});
