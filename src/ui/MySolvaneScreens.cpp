@@ -2,6 +2,8 @@
 
 #include "ViewNavigator.h"
 #include "data/Model.h"
+#include "views/comfort/HeatSourceView.h"
+#include "views/comfort/ProfilesMenuView.h"
 #include "views/home/FanView.h"
 #include "views/home/HomeView.h"
 #include "views/login/LoginView.h"
@@ -32,7 +34,8 @@ const QHash<QString, ScreenFactory> &table()
         {S::FAN_VIEW, screen<FanView>()},
         {S::WEATHER_VIEW, screen<WeatherView>()},
         {S::HUMIDITY_VIEW, nullptr},
-        {S::PROFILES_MENU_VIEW, nullptr},
+        {S::WINDOW_PROTECT_VIEW, nullptr},
+        {S::PROFILES_MENU_VIEW, screen<ProfilesMenuView>()},
         {S::SCHEDULE_MENU_VIEW, nullptr},
         {S::VACATION_VIEW, nullptr},
         {S::REMINDERS_VIEW, nullptr},
@@ -41,7 +44,7 @@ const QHash<QString, ScreenFactory> &table()
         {S::ENERGY_MENU_VIEW, nullptr},
         {S::SERVICE_VIEW, nullptr},
         {S::SERVICE_DEALER_VIEW, nullptr},
-        {S::HEAT_SOURCE_VIEW, nullptr},
+        {S::HEAT_SOURCE_VIEW, screen<HeatSourceView>()},
         {S::ZONE_NAMES_VIEW, nullptr},
         {S::SENSORS_MENU_VIEW, nullptr},
         {S::UTILITY_EVENT_SETUP_VIEW, nullptr},

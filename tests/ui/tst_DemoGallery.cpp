@@ -4,18 +4,30 @@
 #include "Seams.h"
 #include "UiSeams.h"
 #include "ViewNavigator.h"
+#include "components/ActivityRow.h"
 #include "components/ArtButton.h"
 #include "components/FeaturesButton.h"
 #include "components/FloatingPointLabel.h"
 #include "components/InfoContainer.h"
+#include "components/ItemRenderer.h"
+#include "components/MySolvaneList.h"
 #include "components/PopoverTileItemRenderer.h"
+#include "components/RadioButton.h"
+#include "components/RadioButtonGroup.h"
+#include "components/SelectorRow.h"
 #include "components/SetPointEditor.h"
 #include "components/SkinnableButton.h"
+#include "components/ToggleButtonGrid.h"
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
 #include "skins/PopoverTileSkin.h"
 #include "skins/Skin.h"
 #include "text/Texts.h"
+#include "views/comfort/ActivitiesView.h"
+#include "views/comfort/ActivityView.h"
+#include "views/comfort/CopyZoneActivitiesView.h"
+#include "views/comfort/HeatSourceView.h"
+#include "views/comfort/ProfilesMenuView.h"
 #include "views/home/FanView.h"
 #include "views/home/HomeView.h"
 #include "views/login/LoginViewScrolling.h"
@@ -277,6 +289,101 @@ private slots:
         QCOMPARE(navigator()->length(), 1);
         QVERIFY(login->demoButton()->isVisible());
         shot(QStringLiteral("LoginViewScrolling_signedOut"));
+    }
+
+    // ---- Comfort profiles: menu, activity overview and editor, copying, heat source ----
+private:
+    void comfortHome()
+    {
+        // The walk may follow the sign-out: in again with the Demo button.
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        QVERIFY(home());
+    }
+
+private slots:
+    void comfortProfiles()
+    {
+        comfortHome();
+        Model::setZoneIndex(1);
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_ACTIVITIES));
+        auto *menu = top<ProfilesMenuView>();
+        QVERIFY(menu);
+        // The demo system has a humidifier on new firmware: all three rows.
+        QCOMPARE(menu->list()->count(), 3);
+        shot(QStringLiteral("ProfilesMenuView"));
+
+        tap(menu->list()->rendererAt(0));
+        auto *overview = top<ActivitiesView>();
+        QVERIFY(overview);
+        QCOMPARE(overview->zoneBar()->caption(), QStringLiteral("Zone 1"));
+        QCOMPARE(overview->row(QStringLiteral("home"))->heatLabel()->text(), QStringLiteral("68°"));
+        shot(QStringLiteral("ActivitiesView"));
+        tap(overview->zoneBar()->nextButton());
+        QCOMPARE(overview->zoneBar()->caption(), QStringLiteral("Zone 2"));
+        shot(QStringLiteral("ActivitiesView_zone2"));
+
+        // Away of zone 2 sets limits (its smart setback is on); cancelled.
+        tap(overview->row(QStringLiteral("away"))->activityButton());
+        auto *away = top<ActivityView>();
+        QVERIFY(away);
+        QVERIFY(away->radioButtonGroup()->isVisible());
+        QCOMPARE(away->heatEditor()->label(), Texts::content(QStringLiteral("limit")).toUpper());
+        shot(QStringLiteral("ActivityView_awaySetback"));
+        tap(away->backButton());
+        QTRY_VERIFY(top<ActivitiesView>());
+
+        // Home with its fan.
+        tap(top<ActivitiesView>()->row(QStringLiteral("home"))->activityButton());
+        auto *editor = top<ActivityView>();
+        QVERIFY(editor);
+        QVERIFY(editor->fanEditor()->isVisible());
+        QVERIFY(!editor->radioButtonGroup()->isVisible());
+        shot(QStringLiteral("ActivityView_homeFan"));
+        tap(editor->backButton());
+        QTRY_VERIFY(top<ActivitiesView>());
+
+        // The copy grid, one toggle on, then back without copying.
+        tap(top<ActivitiesView>()->zoneBar()->middleButton());
+        auto *copy = top<CopyZoneActivitiesView>();
+        QVERIFY(copy);
+        QCOMPARE(copy->doneButton()->text(), Texts::content(QStringLiteral("copy")));
+        shot(QStringLiteral("CopyZoneActivitiesView"));
+        tap(copy->buttonGrid()->button(1));
+        QVERIFY(copy->buttonGrid()->button(1)->isChecked());
+        shot(QStringLiteral("CopyZoneActivitiesView_zoneOn"));
+        tap(copy->backButton());
+        QTRY_VERIFY(top<ActivitiesView>());
+        QCOMPARE(top<ActivitiesView>()->zoneBar()->caption(), QStringLiteral("Zone 2"));
+        tap(top<ActivitiesView>()->backButton());
+        QTRY_VERIFY(top<ProfilesMenuView>());
+        tap(top<ProfilesMenuView>()->doneButton());
+        QTRY_VERIFY(home());
+        Model::setZoneIndex(1);
+    }
+    void comfortHeatSource()
+    {
+        comfortHome();
+        toMenu();
+        MenuItemRenderer *item = top<MenuView>()->list()->rendererFor(MenuView::MENU_HEAT_SOURCE);
+        QVERIFY(item && item->isEnabled());
+        tap(item);
+        auto *screen = top<HeatSourceView>();
+        QVERIFY(screen);
+        QCOMPARE(screen->iduButton()->text(), Texts::content(QStringLiteral("heatSource.idu.gas")));
+        QCOMPARE(screen->radioButtonGroup()->selectedValue().toString(), QStringLiteral("system"));
+        shot(QStringLiteral("HeatSourceView"));
+        tap(screen->infoButton());
+        QTRY_COMPARE(screen->currentState(), HeatSourceView::STATE_INFO);
+        shot(QStringLiteral("HeatSourceView_help"));
+        tap(screen->infoButton());
+        tap(screen->backButton());
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
+        QTRY_VERIFY(home());
     }
 };
 
