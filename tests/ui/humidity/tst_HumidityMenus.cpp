@@ -6,7 +6,10 @@
 #include "components/ArtButton.h"
 #include "components/ItemRenderer.h"
 #include "components/MySolvaneList.h"
+#include "components/SetPointEditor.h"
+#include "components/SkinnableButton.h"
 #include "data/Model.h"
+#include "skins/Skin.h"
 #include "skins/StyleSheet.h"
 #include "standin/HomeView.h"
 #include "standin/ZoneNameEditView.h"
@@ -346,6 +349,47 @@ private slots:
             QVERIFY(opened && opened->data());
             QVERIFY2(opened->data()->avoidPopToFirst(), opened->metaObject()->className());
             frame.navigator()->popView();
+        }
+    }
+    // While the system reloads there are no records: every screen opens, shows its defaults and
+    // takes a change without writing anything.
+    void everyScreenOpensWithoutRecords()
+    {
+        Model::setSystemData(nullptr);
+        Model::setSystemStatusData(nullptr);
+        const QList<std::pair<ScreenFactory, ViewData>> screens = {
+            {ViewNavigator::factory<HumidityView>(), nullptr},
+            {ViewNavigator::factory<HumidityMenuView>(),
+             std::make_shared<HumidityMenuData>(QStringLiteral("home"))},
+            {ViewNavigator::factory<HumidificationView>(),
+             std::make_shared<HumidityActivityData>(QStringLiteral("home"))},
+            {ViewNavigator::factory<HumidificationLegacyHomeView>(), nullptr},
+            {ViewNavigator::factory<HumidificationLegacyAwayView>(), nullptr},
+            {ViewNavigator::factory<DehumidificationView>(),
+             std::make_shared<HumidityActivityData>(QStringLiteral("away"))},
+            {ViewNavigator::factory<DehumidificationLegacyHomeView>(), nullptr},
+            {ViewNavigator::factory<DehumidificationLegacyAwayView>(), nullptr},
+            {ViewNavigator::factory<FreshAirView>(),
+             std::make_shared<FreshAirData>(true, QStringLiteral("vacation"))},
+            {ViewNavigator::factory<WindowProtectView>(), nullptr},
+        };
+        for (const auto &[factory, data] : screens) {
+            ScreenFrame frame;
+            frame.navigator()->setFirstView(ViewNavigator::factory<standin::HomeView>());
+            frame.navigator()->pushView(factory, data);
+            auto *view = qobject_cast<MySolvaneView *>(frame.top());
+            QVERIFY(view);
+            for (auto *editor : view->findChildren<SetPointEditor *>()) {
+                if (editor->isVisible())
+                    ScreenFrame::click(editor->setPointUpButton());
+            }
+            if (auto *menu = qobject_cast<HumidityMenuView *>(view)) {
+                for (int row = 0; row < menu->list()->count(); ++row)
+                    QVERIFY(!menu->list()->rendererAt(row)->isEnabled());
+            }
+            QVERIFY(!Model::systemData());
+            ScreenFrame::click(view->backButton());
+            QVERIFY(frame.top<standin::HomeView>());
         }
     }
 };
