@@ -6,6 +6,8 @@
 #include "views/comfort/ProfilesMenuView.h"
 #include "views/home/FanView.h"
 #include "views/home/HomeView.h"
+#include "views/humidity/HumidityView.h"
+#include "views/humidity/WindowProtectView.h"
 #include "views/login/LoginView.h"
 #include "views/login/LoginViewScrolling.h"
 #include "views/menu/MenuGates.h"
@@ -33,8 +35,8 @@ const QHash<QString, ScreenFactory> &table()
         {S::MENU_VIEW, screen<MenuView>()},
         {S::FAN_VIEW, screen<FanView>()},
         {S::WEATHER_VIEW, screen<WeatherView>()},
-        {S::HUMIDITY_VIEW, nullptr},
-        {S::WINDOW_PROTECT_VIEW, nullptr},
+        {S::HUMIDITY_VIEW, screen<HumidityView>()},
+        {S::WINDOW_PROTECT_VIEW, screen<WindowProtectView>()},
         {S::PROFILES_MENU_VIEW, screen<ProfilesMenuView>()},
         {S::SCHEDULE_MENU_VIEW, nullptr},
         {S::VACATION_VIEW, nullptr},
