@@ -48,16 +48,16 @@ QStringList ScheduleActivityPopup::activities()
             MySolvaneSystemData::ACTIVITY_SLEEP, MySolvaneSystemData::ACTIVITY_WAKE};
 }
 
-void ScheduleActivityPopup::showBeside(QWidget *anchor)
+void ScheduleActivityPopup::showBeside(QWidget *row, QWidget *control)
 {
     QWidget *host = parentWidget();
-    if (!host || !anchor)
+    if (!host || !row || !control)
         return;
     const QSize size = sizeHint();
-    const QRect control(anchor->mapTo(host, QPoint(0, 0)), anchor->size());
-    QPoint at(control.left(), control.bottom() + 1 + GAP);
+    const QRect line(row->mapTo(host, QPoint(0, 0)), row->size());
+    QPoint at(control->mapTo(host, QPoint(0, 0)).x(), line.bottom() + 1 + GAP);
     if (at.y() + size.height() > host->height() - MARGIN)
-        at.setY(control.top() - GAP - size.height());
+        at.setY(line.top() - GAP - size.height());
     at.setX(qBound(MARGIN, at.x(), qMax(MARGIN, host->width() - MARGIN - size.width())));
     at.setY(qBound(MARGIN, at.y(), qMax(MARGIN, host->height() - MARGIN - size.height())));
     setGeometry(QRect(at, size));

@@ -20,8 +20,8 @@ public:
     // The choice for that activity (changeActivityHomeButton, ...); null for another text.
     SkinnableButton *button(const QString &activity) const { return m_buttons.value(activity); }
 
-    // Shows the pop-up by the control, inside its parent.
-    void showBeside(QWidget *anchor);
+    // Shows the pop-up under or over the row, in line with the control, inside its parent.
+    void showBeside(QWidget *row, QWidget *control);
 
 signals:
     void chosen(const QString &activity);

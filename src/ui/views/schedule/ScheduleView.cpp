@@ -223,7 +223,7 @@ void ScheduleView::applyState(const QString &state)
             m_currentEditor->setCurrentState(PeriodEditor::STATE_DEFAULT);
     }
     if (state == STATE_ACTIVITY && m_currentEditor)
-        m_activityPopup->showBeside(m_currentEditor->activityButton());
+        m_activityPopup->showBeside(m_currentEditor, m_currentEditor->activityButton());
     else
         m_activityPopup->hide();
 }
