@@ -39,38 +39,25 @@ using SD = MySolvaneSystemData;
 const QString TODAY = QStringLiteral("Saturday");
 constexpr int TODAY_INDEX = 6;
 
-// A period as the tests write it: "HH:MM", with "-" in front when it is not in use.
-QString periodText(const QString &time, bool inUse)
-{
-    return (inUse ? QString() : QStringLiteral("-")) + time;
-}
-
-// The zone's day as stored in the configuration; "absent" for a period element it lacks.
 QStringList storedDay(int zone, const QString &day)
 {
-    QStringList periods;
-    for (int n = 1; n <= 5; ++n) {
-        const XmlElementView period = Model::systemData()->getZoneScheduleDayPeriod(zone, day, n);
-        periods << (period ? periodText(period.childText(QStringLiteral("time")),
-                                        period.childText(QStringLiteral("enabled")) == SD::ON)
-                           : QStringLiteral("absent"));
-    }
-    return periods;
+    return ScheduleDays::periods(zone, day);
 }
 
 void setDay(int zone, const QString &day, const QStringList &periods)
 {
-    for (int n = 1; n <= periods.size(); ++n) {
-        const QString &period = periods.at(n - 1);
-        const bool inUse = !period.startsWith(QLatin1Char('-'));
-        Model::systemData()->setZoneScheduleDayPeriodTime(zone, day, n, inUse ? period : period.mid(1));
-        Model::systemData()->setZoneScheduleDayPeriodEnabled(zone, day, n, inUse);
-    }
+    ScheduleDays::setPeriods(zone, day, periods);
 }
 
 QString activityOf(int zone, const QString &day, int n)
 {
-    return Model::systemData()->getZoneScheduleDayPeriod(zone, day, n).childText(QStringLiteral("activity"));
+    return ScheduleDays::activity(zone, day, n);
+}
+
+// A period as the schedule tests write it: "HH:MM", with "-" in front when it is not in use.
+QString periodText(const QString &time, bool inUse)
+{
+    return (inUse ? QString() : QStringLiteral("-")) + time;
 }
 
 // What the editors show, in the same form ("off" for an editor that only shows).
