@@ -1,6 +1,7 @@
 #include "ScreenFrame.h"
 #include "TestSupport.h"
 
+#include "IViewData.h"
 #include "MySolvaneScreens.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
@@ -178,8 +179,11 @@ private slots:
         QVERIFY(!view->data());
         // Closed, it hands the menu an empty object.
         ScreenFrame::click(view->backButton());
-        QVERIFY(m_frame->top<ScheduleMenuView>());
+        menu = m_frame->top<ScheduleMenuView>();
+        QVERIFY(menu);
         QCOMPARE(m_frame->navigator()->length(), 2);
+        // The main menu gets an empty object back.
+        QVERIFY(std::dynamic_pointer_cast<EmptyViewData>(menu->createReturnObject()));
     }
 
     void opensOnTodayForTheSelectedZone()
