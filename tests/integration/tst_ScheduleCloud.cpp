@@ -128,12 +128,17 @@ private slots:
         ScheduleView *view = open();
         QVERIFY(view);
         stepUp(view->editor(2), 2);
+        // Saved with a time editor still open: it closes, and the screen stays busy.
+        ScreenFrame::click(view->editor(1)->timeButton());
+        ScreenFrame::click(view->editor(1)->upButton());
+        QCOMPARE(view->currentState(), ScheduleView::STATE_SELECTED);
         const QStringList edited = ScheduleDays::periods(1, TODAY);
         QVERIFY(ScheduleDays::periods(server(), 1, TODAY) != edited);
 
         m_cloud->failOnce(POST, configPath(), FakeCloudFault::delay(1500));
         ScreenFrame::click(view->doneButton());
         QCOMPARE(view->currentState(), MySolvaneView::STATE_LOADING);
+        QCOMPARE(view->editor(1)->currentState(), PeriodEditor::STATE_DEFAULT);
         QVERIFY(view->isBusyIndicatorShown());
         // Neither a background tap nor the back key ends the wait; an unrelated outcome neither.
         ScreenFrame::click(view, QPoint(3, view->height() - 3));
