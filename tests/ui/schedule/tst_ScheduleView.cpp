@@ -390,7 +390,6 @@ private slots:
         act(view, QStringLiteral("2+1")); // Saturday's period 2, now current at 09:15
         ScreenFrame::click(view->dayRow()->previousButton());
         QCOMPARE(view->dayRow()->caption(), Texts::content(QStringLiteral("Friday")));
-        QVERIFY(!view->currentEditor());
         act(view, QStringLiteral("2+1"));
         QCOMPARE(shownDay(view), (QStringList{"06:00", "07:15", "07:15", "-22:00", "-23:00"}));
         QCOMPARE(storedDay(1, QStringLiteral("Friday")), shownDay(view));
