@@ -13,6 +13,7 @@
 #include "views/menu/MenuGates.h"
 #include "views/menu/MenuRow.h"
 #include "views/menu/MenuView.h"
+#include "views/schedule/ScheduleMenuView.h"
 #include "views/weather/WeatherView.h"
 
 #include <QHash>
@@ -39,6 +40,10 @@ const QHash<QString, ScreenFactory> &table()
         {S::WINDOW_PROTECT_VIEW, screen<WindowProtectView>()},
         {S::PROFILES_MENU_VIEW, screen<ProfilesMenuView>()},
         {S::SCHEDULE_MENU_VIEW, nullptr},
+        {S::HUMIDITY_VIEW, nullptr},
+        {S::PROFILES_MENU_VIEW, nullptr},
+        {S::SCHEDULE_MENU_VIEW, screen<ScheduleMenuView>()},
+        {S::SCHEDULE_WIZARD_INTRO_VIEW, nullptr},
         {S::VACATION_VIEW, nullptr},
         {S::REMINDERS_VIEW, nullptr},
         {S::STATUS_MENU_VIEW, nullptr},

@@ -12,6 +12,7 @@
 #include "components/InfoContainer.h"
 #include "components/ItemRenderer.h"
 #include "components/MySolvaneList.h"
+#include "components/PeriodEditor.h"
 #include "components/PopoverTileItemRenderer.h"
 #include "components/RadioButton.h"
 #include "components/RadioButtonGroup.h"
@@ -40,7 +41,14 @@
 #include "views/login/LoginViewScrolling.h"
 #include "views/menu/MenuItemList.h"
 #include "views/menu/MenuItemRenderer.h"
+#include "views/menu/MenuRows.h"
 #include "views/menu/MenuView.h"
+#include "views/schedule/CopyZoneScheduleDayView.h"
+#include "views/schedule/CopyZoneScheduleView.h"
+#include "views/schedule/DayToggleGroup.h"
+#include "views/schedule/ScheduleActivityPopup.h"
+#include "views/schedule/ScheduleMenuView.h"
+#include "views/schedule/ScheduleView.h"
 #include "views/weather/WeatherForecastDay.h"
 #include "views/weather/WeatherView.h"
 
@@ -526,6 +534,72 @@ private slots:
             QVERIFY(view);
             tap(view->doneButton());
         }
+    }
+
+    // ---- Schedules: the schedule menu, the weekly editor and the copy screens ----
+    void schedulesFromTheMenu()
+    {
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        toMenu();
+        MenuItemRenderer *schedules = top<MenuView>()->list()->rendererFor(MenuView::MENU_SCHEDULES);
+        QVERIFY(schedules && schedules->isEnabled());
+        tap(schedules);
+        auto *menu = top<ScheduleMenuView>();
+        QVERIFY(menu);
+        shot(QStringLiteral("ScheduleMenuView"));
+        const QString before = Model::systemData()->config().toString();
+        tap(menu->list()->rendererAt(menu->rows()->indexOf(ScheduleMenuView::ITEM_EDIT)));
+        auto *editor = top<ScheduleView>();
+        QVERIFY(editor);
+        QVERIFY(!editor->dayRow()->caption().isEmpty());
+        shot(QStringLiteral("ScheduleView"));
+
+        // A period's time one step later, and its activity.
+        PeriodEditor *first = editor->editor(1);
+        const int time = first->time();
+        tap(first->timeButton());
+        QCOMPARE(editor->currentState(), ScheduleView::STATE_SELECTED);
+        tap(first->upButton());
+        QCOMPARE(first->time(), time + PeriodEditor::TIME_STEP);
+        shot(QStringLiteral("ScheduleView_selected"));
+        tap(first->closeButton());
+        tap(first->activityButton());
+        QCOMPARE(editor->currentState(), ScheduleView::STATE_ACTIVITY);
+        shot(QStringLiteral("ScheduleView_activity"));
+        tap(editor->activityPopup()->button(QStringLiteral("away")));
+        QCOMPARE(editor->currentState(), MySolvaneView::STATE_DEFAULT);
+
+        // The copy screens, each closed again.
+        tap(editor->dayRow()->middleButton());
+        auto *dayCopy = top<CopyZoneScheduleDayView>();
+        QVERIFY(dayCopy);
+        tap(dayCopy->days()->weekButton());
+        shot(QStringLiteral("CopyZoneScheduleDayView"));
+        tap(dayCopy->backButton());
+        QTRY_VERIFY(top<ScheduleView>());
+        tap(top<ScheduleView>()->zoneRow()->middleButton());
+        auto *zoneCopy = top<CopyZoneScheduleView>();
+        QVERIFY(zoneCopy);
+        shot(QStringLiteral("CopyZoneScheduleView"));
+        tap(zoneCopy->backButton());
+        QTRY_VERIFY(top<ScheduleView>());
+
+        // Another zone and day, then Cancel puts the period back.
+        editor = top<ScheduleView>();
+        tap(editor->zoneRow()->nextButton());
+        tap(editor->dayRow()->nextButton());
+        QVERIFY(editor->viewHasChanges());
+        shot(QStringLiteral("ScheduleView_nextZoneAndDay"));
+        tap(editor->backButton());
+        QTRY_VERIFY(top<ScheduleMenuView>());
+        QCOMPARE(Model::systemData()->config().toString(), before);
+        tap(top<ScheduleMenuView>()->backButton());
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
+        QTRY_VERIFY(home());
     }
 };
 
