@@ -255,8 +255,10 @@ private slots:
         QCOMPARE(view->currentMode()->text(),
                  content(QStringLiteral("equipmentStatus.function.format"), {function}));
         QCOMPARE(rowTexts(view->equipmentList()), rows);
-        if (QByteArray(QTest::currentDataTag()) == "heat pump and furnace, heating")
+        if (QByteArray(QTest::currentDataTag()) == "heat pump and furnace, heating") {
+            QCoreApplication::processEvents();
             Screenshots::save(frame.window(), QStringLiteral("EquipmentStatusView_heatPumpAndFurnace"));
+        }
     }
 
     // Gone before its first tick, the screen sends nothing more.
