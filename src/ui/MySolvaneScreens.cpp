@@ -14,6 +14,8 @@
 #include "views/menu/MenuRow.h"
 #include "views/menu/MenuView.h"
 #include "views/schedule/ScheduleMenuView.h"
+#include "views/sensors/SensorsMenuView.h"
+#include "views/status/StatusMenuView.h"
 #include "views/weather/WeatherView.h"
 
 #include <QHash>
@@ -46,14 +48,14 @@ const QHash<QString, ScreenFactory> &table()
         {S::SCHEDULE_WIZARD_INTRO_VIEW, nullptr},
         {S::VACATION_VIEW, nullptr},
         {S::REMINDERS_VIEW, nullptr},
-        {S::STATUS_MENU_VIEW, nullptr},
+        {S::STATUS_MENU_VIEW, screen<StatusMenuView>()},
         {S::DISPLAY_VIEW, nullptr},
         {S::ENERGY_MENU_VIEW, nullptr},
         {S::SERVICE_VIEW, nullptr},
         {S::SERVICE_DEALER_VIEW, nullptr},
         {S::HEAT_SOURCE_VIEW, screen<HeatSourceView>()},
         {S::ZONE_NAMES_VIEW, nullptr},
-        {S::SENSORS_MENU_VIEW, nullptr},
+        {S::SENSORS_MENU_VIEW, screen<SensorsMenuView>()},
         {S::UTILITY_EVENT_SETUP_VIEW, nullptr},
         {S::ABOUT_VIEW, nullptr},
     };

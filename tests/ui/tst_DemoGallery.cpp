@@ -49,6 +49,12 @@
 #include "views/schedule/ScheduleActivityPopup.h"
 #include "views/schedule/ScheduleMenuView.h"
 #include "views/schedule/ScheduleView.h"
+#include "views/sensors/SensorsMenuView.h"
+#include "views/sensors/SensorsSetupView.h"
+#include "views/status/AccessoryStatusView.h"
+#include "views/status/EquipmentStatusView.h"
+#include "views/status/StatusMenuView.h"
+#include "views/status/ZoneStatusView.h"
 #include "views/weather/WeatherForecastDay.h"
 #include "views/weather/WeatherView.h"
 
@@ -597,6 +603,90 @@ private slots:
         QTRY_VERIFY(top<ScheduleMenuView>());
         QCOMPARE(Model::systemData()->config().toString(), before);
         tap(top<ScheduleMenuView>()->backButton());
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
+        QTRY_VERIFY(home());
+    }
+
+    // ---- Status and sensors: the status menu with its three screens, the sensors menu and the
+    // occupancy setup ----
+private:
+    // The home screen in demo mode, signed in again with the Demo button after a sign-out.
+    void statusHome()
+    {
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        QVERIFY(home());
+    }
+    void statusBack()
+    {
+        auto *screen = qobject_cast<MySolvaneView *>(ScreenFrame::topOf(navigator()));
+        QVERIFY(screen);
+        tap(screen->backButton());
+    }
+
+private slots:
+    void statusScreensFromTheMenu()
+    {
+        statusHome();
+        toMenu();
+        MenuItemRenderer *status = top<MenuView>()->list()->rendererFor(MenuView::MENU_STATUS);
+        QVERIFY(status && status->isEnabled());
+        tap(status);
+        auto *menu = top<StatusMenuView>();
+        QVERIFY(menu);
+        QCOMPARE(menu->list()->count(), 3);
+        shot(QStringLiteral("StatusMenuView"));
+
+        tap(menu->list()->rendererAt(0));
+        auto *equipment = top<EquipmentStatusView>();
+        QVERIFY(equipment);
+        QVERIFY(!equipment->currentMode()->text().isEmpty());
+        QCOMPARE(equipment->equipmentList()->count(), 3);
+        shot(QStringLiteral("EquipmentStatusView"));
+        statusBack();
+
+        tap(top<StatusMenuView>()->list()->rendererAt(1));
+        auto *accessories = top<AccessoryStatusView>();
+        QVERIFY(accessories);
+        QCOMPARE(accessories->list()->count(), 4);
+        shot(QStringLiteral("AccessoryStatusView"));
+        statusBack();
+
+        tap(top<StatusMenuView>()->list()->rendererAt(2));
+        auto *zones = top<ZoneStatusView>();
+        QVERIFY(zones);
+        QVERIFY(zones->zoneList()->count() > 0);
+        shot(QStringLiteral("ZoneStatusView"));
+        statusBack();
+        statusBack();
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
+        QTRY_VERIFY(home());
+    }
+
+    void sensorsScreensFromTheMenu()
+    {
+        statusHome();
+        toMenu();
+        MenuItemRenderer *sensors = top<MenuView>()->list()->rendererFor(MenuView::MENU_SENSORS);
+        QVERIFY(sensors && sensors->isEnabled());
+        tap(sensors);
+        auto *menu = top<SensorsMenuView>();
+        QVERIFY(menu);
+        QCOMPARE(menu->list()->count(), 1);
+        shot(QStringLiteral("SensorsMenuView"));
+
+        tap(menu->list()->rendererAt(0));
+        auto *setup = top<SensorsSetupView>();
+        QVERIFY(setup);
+        QVERIFY(setup->occupancyGroup()->selectedValue().isValid());
+        shot(QStringLiteral("SensorsSetupView"));
+        tap(setup->backButton());
+        QTRY_VERIFY(top<SensorsMenuView>());
+        statusBack();
         QTRY_VERIFY(top<MenuView>());
         tap(top<MenuView>()->backButton());
         QTRY_VERIFY(home());
