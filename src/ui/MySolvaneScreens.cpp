@@ -2,6 +2,7 @@
 
 #include "ViewNavigator.h"
 #include "data/Model.h"
+#include "views/energy/EnergyMenuView.h"
 #include "views/home/FanView.h"
 #include "views/home/HomeView.h"
 #include "views/login/LoginView.h"
@@ -38,7 +39,7 @@ const QHash<QString, ScreenFactory> &table()
         {S::REMINDERS_VIEW, nullptr},
         {S::STATUS_MENU_VIEW, nullptr},
         {S::DISPLAY_VIEW, nullptr},
-        {S::ENERGY_MENU_VIEW, nullptr},
+        {S::ENERGY_MENU_VIEW, screen<EnergyMenuView>()},
         {S::SERVICE_VIEW, nullptr},
         {S::SERVICE_DEALER_VIEW, nullptr},
         {S::HEAT_SOURCE_VIEW, nullptr},
