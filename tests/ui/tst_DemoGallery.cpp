@@ -5,10 +5,15 @@
 #include "UiSeams.h"
 #include "ViewNavigator.h"
 #include "components/ArtButton.h"
+#include "components/CurrencyStepperEditor.h"
 #include "components/FeaturesButton.h"
 #include "components/FloatingPointLabel.h"
+#include "components/ItemRenderer.h"
 #include "components/InfoContainer.h"
+#include "components/MySolvaneList.h"
 #include "components/PopoverTileItemRenderer.h"
+#include "components/RadioButton.h"
+#include "components/SelectorRow.h"
 #include "components/SetPointEditor.h"
 #include "components/SkinnableButton.h"
 #include "data/Model.h"
@@ -16,11 +21,18 @@
 #include "skins/PopoverTileSkin.h"
 #include "skins/Skin.h"
 #include "text/Texts.h"
+#include "views/energy/EnergyFuelTypeView.h"
+#include "views/energy/EnergyGasUnitTypeView.h"
+#include "views/energy/EnergyMenuView.h"
+#include "views/energy/EnergyPriceView.h"
+#include "views/energy/EnergyUsageTable.h"
+#include "views/energy/EnergyView.h"
 #include "views/home/FanView.h"
 #include "views/home/HomeView.h"
 #include "views/login/LoginViewScrolling.h"
 #include "views/menu/MenuItemList.h"
 #include "views/menu/MenuItemRenderer.h"
+#include "views/menu/MenuRows.h"
 #include "views/menu/MenuView.h"
 #include "views/weather/WeatherForecastDay.h"
 #include "views/weather/WeatherView.h"
@@ -277,6 +289,60 @@ private slots:
         QCOMPARE(navigator()->length(), 1);
         QVERIFY(login->demoButton()->isVisible());
         shot(QStringLiteral("LoginViewScrolling_signedOut"));
+    }
+
+    // ---- Energy: the menu, the usage and cost table, the prices, the fuel and the gas units ----
+    void energyWalk()
+    {
+        if (!home()) {
+            tap(top<LoginViewScrolling>()->demoButton());
+            QTRY_VERIFY(home());
+        }
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_ENERGY));
+        auto *menu = top<EnergyMenuView>();
+        QVERIFY(menu);
+        QCOMPARE(menu->list()->count(), 4);
+        shot(QStringLiteral("EnergyMenuView"));
+        const auto openRow = [this](int row) {
+            auto *energyMenu = top<EnergyMenuView>();
+            QVERIFY(energyMenu);
+            tap(energyMenu->list()->rendererAt(energyMenu->rows()->indexOf(row)));
+        };
+
+        openRow(EnergyMenuView::ROW_USAGE);
+        auto *table = top<EnergyView>();
+        QVERIFY(table);
+        QVERIFY(table->table()->row(QStringLiteral("gas")).caption);
+        shot(QStringLiteral("EnergyView_usage"));
+        tap(table->priceButton());
+        QCOMPARE(table->mode(), EnergyTable::Mode::Cost);
+        tap(table->table()->periodSelector()->nextButton());
+        QCOMPARE(table->currentPeriod(), QStringLiteral("month"));
+        shot(QStringLiteral("EnergyView_cost_month"));
+        tap(table->backButton());
+
+        openRow(EnergyMenuView::ROW_PRICES);
+        auto *prices = top<EnergyPriceView>();
+        QVERIFY(prices && prices->hasGasEditor());
+        shot(QStringLiteral("EnergyPriceView"));
+        tap(prices->backButton());
+
+        openRow(EnergyMenuView::ROW_FUEL_TYPE);
+        QVERIFY(top<EnergyFuelTypeView>());
+        shot(QStringLiteral("EnergyFuelTypeView"));
+        tap(top<EnergyFuelTypeView>()->backButton());
+
+        openRow(EnergyMenuView::ROW_UNITS);
+        QVERIFY(top<EnergyGasUnitTypeView>());
+        shot(QStringLiteral("EnergyGasUnitTypeView"));
+        tap(top<EnergyGasUnitTypeView>()->backButton());
+
+        QTRY_VERIFY(top<EnergyMenuView>());
+        tap(top<EnergyMenuView>()->doneButton());
+        QTRY_VERIFY(home());
+        QCOMPARE(navigator()->length(), 1);
+        QVERIFY(!Model::systemHasChanges);
     }
 };
 
