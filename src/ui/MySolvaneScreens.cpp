@@ -4,6 +4,7 @@
 #include "data/Model.h"
 #include "views/comfort/HeatSourceView.h"
 #include "views/comfort/ProfilesMenuView.h"
+#include "views/energy/EnergyMenuView.h"
 #include "views/home/FanView.h"
 #include "views/home/HomeView.h"
 #include "views/humidity/HumidityView.h"
@@ -50,7 +51,7 @@ const QHash<QString, ScreenFactory> &table()
         {S::REMINDERS_VIEW, nullptr},
         {S::STATUS_MENU_VIEW, screen<StatusMenuView>()},
         {S::DISPLAY_VIEW, nullptr},
-        {S::ENERGY_MENU_VIEW, nullptr},
+        {S::ENERGY_MENU_VIEW, screen<EnergyMenuView>()},
         {S::SERVICE_VIEW, nullptr},
         {S::SERVICE_DEALER_VIEW, nullptr},
         {S::HEAT_SOURCE_VIEW, screen<HeatSourceView>()},

@@ -7,6 +7,7 @@
 #include "ViewNavigator.h"
 #include "components/ActivityRow.h"
 #include "components/ArtButton.h"
+#include "components/CurrencyStepperEditor.h"
 #include "components/FeaturesButton.h"
 #include "components/FloatingPointLabel.h"
 #include "components/InfoContainer.h"
@@ -30,6 +31,12 @@
 #include "views/comfort/CopyZoneActivitiesView.h"
 #include "views/comfort/HeatSourceView.h"
 #include "views/comfort/ProfilesMenuView.h"
+#include "views/energy/EnergyFuelTypeView.h"
+#include "views/energy/EnergyGasUnitTypeView.h"
+#include "views/energy/EnergyMenuView.h"
+#include "views/energy/EnergyPriceView.h"
+#include "views/energy/EnergyUsageTable.h"
+#include "views/energy/EnergyView.h"
 #include "views/home/FanView.h"
 #include "views/home/HomeView.h"
 #include "views/humidity/HumidityEditView.h"
@@ -690,6 +697,60 @@ private slots:
         QTRY_VERIFY(top<MenuView>());
         tap(top<MenuView>()->backButton());
         QTRY_VERIFY(home());
+    }
+
+    // ---- Energy: the menu, the usage and cost table, the prices, the fuel and the gas units ----
+    void energyWalk()
+    {
+        if (!home()) {
+            tap(top<LoginViewScrolling>()->demoButton());
+            QTRY_VERIFY(home());
+        }
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_ENERGY));
+        auto *menu = top<EnergyMenuView>();
+        QVERIFY(menu);
+        QCOMPARE(menu->list()->count(), 4);
+        shot(QStringLiteral("EnergyMenuView"));
+        const auto openRow = [this](int row) {
+            auto *energyMenu = top<EnergyMenuView>();
+            QVERIFY(energyMenu);
+            tap(energyMenu->list()->rendererAt(energyMenu->rows()->indexOf(row)));
+        };
+
+        openRow(EnergyMenuView::ROW_USAGE);
+        auto *table = top<EnergyView>();
+        QVERIFY(table);
+        QVERIFY(table->table()->row(QStringLiteral("gas")).caption);
+        shot(QStringLiteral("EnergyView_usage"));
+        tap(table->priceButton());
+        QCOMPARE(table->mode(), EnergyTable::Mode::Cost);
+        tap(table->table()->periodSelector()->nextButton());
+        QCOMPARE(table->currentPeriod(), QStringLiteral("month"));
+        shot(QStringLiteral("EnergyView_cost_month"));
+        tap(table->backButton());
+
+        openRow(EnergyMenuView::ROW_PRICES);
+        auto *prices = top<EnergyPriceView>();
+        QVERIFY(prices && prices->hasGasEditor());
+        shot(QStringLiteral("EnergyPriceView"));
+        tap(prices->backButton());
+
+        openRow(EnergyMenuView::ROW_FUEL_TYPE);
+        QVERIFY(top<EnergyFuelTypeView>());
+        shot(QStringLiteral("EnergyFuelTypeView"));
+        tap(top<EnergyFuelTypeView>()->backButton());
+
+        openRow(EnergyMenuView::ROW_UNITS);
+        QVERIFY(top<EnergyGasUnitTypeView>());
+        shot(QStringLiteral("EnergyGasUnitTypeView"));
+        tap(top<EnergyGasUnitTypeView>()->backButton());
+
+        QTRY_VERIFY(top<EnergyMenuView>());
+        tap(top<EnergyMenuView>()->doneButton());
+        QTRY_VERIFY(home());
+        QCOMPARE(navigator()->length(), 1);
+        QVERIFY(!Model::systemHasChanges);
     }
 };
 
