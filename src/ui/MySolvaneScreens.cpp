@@ -9,6 +9,9 @@
 #include "views/menu/MenuGates.h"
 #include "views/menu/MenuRow.h"
 #include "views/menu/MenuView.h"
+#include "views/settings/DisplayView.h"
+#include "views/settings/RemindersView.h"
+#include "views/settings/ZoneNamesView.h"
 #include "views/weather/WeatherView.h"
 
 #include <QHash>
@@ -35,14 +38,14 @@ const QHash<QString, ScreenFactory> &table()
         {S::PROFILES_MENU_VIEW, nullptr},
         {S::SCHEDULE_MENU_VIEW, nullptr},
         {S::VACATION_VIEW, nullptr},
-        {S::REMINDERS_VIEW, nullptr},
+        {S::REMINDERS_VIEW, screen<RemindersView>()},
         {S::STATUS_MENU_VIEW, nullptr},
-        {S::DISPLAY_VIEW, nullptr},
+        {S::DISPLAY_VIEW, screen<DisplayView>()},
         {S::ENERGY_MENU_VIEW, nullptr},
         {S::SERVICE_VIEW, nullptr},
         {S::SERVICE_DEALER_VIEW, nullptr},
         {S::HEAT_SOURCE_VIEW, nullptr},
-        {S::ZONE_NAMES_VIEW, nullptr},
+        {S::ZONE_NAMES_VIEW, screen<ZoneNamesView>()},
         {S::SENSORS_MENU_VIEW, nullptr},
         {S::UTILITY_EVENT_SETUP_VIEW, nullptr},
         {S::ABOUT_VIEW, nullptr},
