@@ -34,7 +34,7 @@ void ZoneNamesMenuView::init()
         MenuRow(QStringLiteral("zoneNames.custom"))
             .opens(ViewNavigator::factory<ZoneNamesCustomView>(), request),
     });
-    // The two ways by the names tests and looks know them.
+    // The rows go by the names of the two ways.
     const QStringList names = {QStringLiteral("zoneButton1"), QStringLiteral("zoneButton2")};
     for (int i = 0; i < names.size(); ++i) {
         if (ItemRenderer *row = m_list->rendererAt(i))
