@@ -16,6 +16,9 @@
 #include "views/menu/MenuView.h"
 #include "views/schedule/ScheduleMenuView.h"
 #include "views/sensors/SensorsMenuView.h"
+#include "views/settings/DisplayView.h"
+#include "views/settings/RemindersView.h"
+#include "views/settings/ZoneNamesView.h"
 #include "views/status/StatusMenuView.h"
 #include "views/weather/WeatherView.h"
 
@@ -48,14 +51,14 @@ const QHash<QString, ScreenFactory> &table()
         {S::SCHEDULE_MENU_VIEW, screen<ScheduleMenuView>()},
         {S::SCHEDULE_WIZARD_INTRO_VIEW, nullptr},
         {S::VACATION_VIEW, nullptr},
-        {S::REMINDERS_VIEW, nullptr},
+        {S::REMINDERS_VIEW, screen<RemindersView>()},
         {S::STATUS_MENU_VIEW, screen<StatusMenuView>()},
-        {S::DISPLAY_VIEW, nullptr},
+        {S::DISPLAY_VIEW, screen<DisplayView>()},
         {S::ENERGY_MENU_VIEW, screen<EnergyMenuView>()},
         {S::SERVICE_VIEW, nullptr},
         {S::SERVICE_DEALER_VIEW, nullptr},
         {S::HEAT_SOURCE_VIEW, screen<HeatSourceView>()},
-        {S::ZONE_NAMES_VIEW, nullptr},
+        {S::ZONE_NAMES_VIEW, screen<ZoneNamesView>()},
         {S::SENSORS_MENU_VIEW, screen<SensorsMenuView>()},
         {S::UTILITY_EVENT_SETUP_VIEW, nullptr},
         {S::ABOUT_VIEW, nullptr},

@@ -9,6 +9,7 @@
 #include "components/ArtButton.h"
 #include "components/CurrencyStepperEditor.h"
 #include "components/FeaturesButton.h"
+#include "components/FilteredTextField.h"
 #include "components/FloatingPointLabel.h"
 #include "components/InfoContainer.h"
 #include "components/ItemRenderer.h"
@@ -58,6 +59,16 @@
 #include "views/schedule/ScheduleView.h"
 #include "views/sensors/SensorsMenuView.h"
 #include "views/sensors/SensorsSetupView.h"
+#include "views/settings/BacklightIntensityView.h"
+#include "views/settings/BacklightView.h"
+#include "views/settings/DisplayView.h"
+#include "views/settings/RemindersView.h"
+#include "views/settings/SettingsChoice.h"
+#include "views/settings/ZoneNamesCommonView.h"
+#include "views/settings/ZoneNamesCustomView.h"
+#include "views/settings/ZoneNamesMenuView.h"
+#include "views/settings/ZoneNamesSaveView.h"
+#include "views/settings/ZoneNamesView.h"
 #include "views/status/AccessoryStatusView.h"
 #include "views/status/EquipmentStatusView.h"
 #include "views/status/StatusMenuView.h"
@@ -751,6 +762,122 @@ private slots:
         QTRY_VERIFY(home());
         QCOMPARE(navigator()->length(), 1);
         QVERIFY(!Model::systemHasChanges);
+    }
+
+    // ---- Display settings, reminders and zone names ----
+    // From the menu, in demo mode: every screen of the feature and its states, each left with
+    // back or Cancel, ending on the home screen.
+    void settingsHome()
+    {
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        QVERIFY(home());
+    }
+    void settingsDisplay()
+    {
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_DISPLAY));
+        auto *display = top<DisplayView>();
+        QVERIFY(display);
+        QCOMPARE(display->list()->count(), 4);
+        shot(QStringLiteral("DisplayView"));
+
+        const struct {
+            int row;
+            QString name;
+        } screens[] = {{0, QStringLiteral("TemperatureUnitsView")},
+                       {2, QStringLiteral("SoundSettingsView")},
+                       {3, QStringLiteral("ScreenSaverView")}};
+        for (const auto &screen : screens) {
+            tap(top<DisplayView>()->list()->rendererAt(screen.row));
+            auto *edit = qobject_cast<MySolvaneView *>(ScreenFrame::topOf(navigator()));
+            QVERIFY(edit);
+            QCOMPARE(edit->objectName(), screen.name);
+            QCOMPARE(edit->doneButton()->text(), Texts::content(QStringLiteral("save")));
+            shot(screen.name);
+            tap(edit->infoButton());
+            QTRY_COMPARE(edit->currentState(), MySolvaneView::STATE_INFO);
+            shot(screen.name + QStringLiteral("_help"));
+            tap(edit->backButton());
+            QTRY_VERIFY(top<DisplayView>());
+        }
+
+        // The demo wall control keeps a level per activity.
+        tap(top<DisplayView>()->list()->rendererAt(1));
+        auto *backlight = top<BacklightView>();
+        QVERIFY(backlight);
+        QCOMPARE(backlight->activityLevelLabel(QStringLiteral("home"))->text(), QStringLiteral("7"));
+        shot(QStringLiteral("BacklightView"));
+        tap(backlight->activityButton(QStringLiteral("sleep")));
+        auto *intensity = top<BacklightIntensityView>();
+        QVERIFY(intensity);
+        shot(QStringLiteral("BacklightIntensityView"));
+        tap(intensity->backButton());
+        QTRY_VERIFY(top<BacklightView>());
+        tap(top<BacklightView>()->backButton());
+        QTRY_VERIFY(top<DisplayView>());
+        tap(top<DisplayView>()->backButton());
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
+        QTRY_VERIFY(home());
+    }
+    void settingsReminders()
+    {
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_REMINDERS));
+        auto *reminders = top<RemindersView>();
+        QVERIFY(reminders);
+        QCOMPARE(reminders->filterRadioButtonGroup()->selectedText(), QStringLiteral("on"));
+        shot(QStringLiteral("RemindersView"));
+        tap(reminders->backButton());
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
+        QTRY_VERIFY(home());
+    }
+    void settingsZoneNames()
+    {
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_ZONE_NAMES));
+        auto *grid = top<ZoneNamesView>();
+        QVERIFY(grid);
+        QCOMPARE(grid->buttonGrid()->button1()->text(), QStringLiteral("Zone 1"));
+        shot(QStringLiteral("ZoneNamesView"));
+        tap(grid->buttonGrid()->button(2));
+        auto *menu = top<ZoneNamesMenuView>();
+        QVERIFY(menu);
+        shot(QStringLiteral("ZoneNamesMenuView"));
+        tap(menu->list()->rendererAt(0));
+        auto *common = top<ZoneNamesCommonView>();
+        QVERIFY(common);
+        QCOMPARE(common->zoneButton(1)->text(), Texts::content(QStringLiteral("zoneName1")));
+        shot(QStringLiteral("ZoneNamesCommonView_page0"));
+        tap(common->doneButton());
+        common = top<ZoneNamesCommonView>();
+        QVERIFY(common && common->page() == 1);
+        shot(QStringLiteral("ZoneNamesCommonView_page1"));
+        tap(common->zoneButton(3));
+        auto *save = top<ZoneNamesSaveView>();
+        QVERIFY(save);
+        shot(QStringLiteral("ZoneNamesSaveView"));
+        tap(save->noButton());
+        QTRY_VERIFY(top<ZoneNamesCommonView>());
+        tap(top<ZoneNamesCommonView>()->backButton());
+        QTRY_VERIFY(top<ZoneNamesCommonView>() && top<ZoneNamesCommonView>()->page() == 0);
+        tap(top<ZoneNamesCommonView>()->backButton());
+        QTRY_VERIFY(top<ZoneNamesMenuView>());
+        tap(top<ZoneNamesMenuView>()->list()->rendererAt(1));
+        auto *custom = top<ZoneNamesCustomView>();
+        QVERIFY(custom);
+        QCOMPARE(custom->nameTextInput()->text(), QStringLiteral("Zone 2"));
+        shot(QStringLiteral("ZoneNamesCustomView"));
+        tap(custom->backButton());
+        QTRY_VERIFY(top<ZoneNamesMenuView>());
+        tap(top<ZoneNamesMenuView>()->backButton());
+        QTRY_VERIFY(top<ZoneNamesView>());
+        tap(top<ZoneNamesView>()->doneButton());
+        QTRY_VERIFY(home());
     }
 };
 
