@@ -48,6 +48,11 @@ void FakeClock::advance(qint64 ms)
     m_now = m_now.addMSecs(ms);
 }
 
+FakeClock *FakeClock::current()
+{
+    return s_current;
+}
+
 void FakeClock::drive(FakeCloud &cloud) const
 {
     cloud.setClock([this] { return m_now.toSecsSinceEpoch(); });

@@ -18,6 +18,8 @@ public:
     QDateTime now() const { return m_now; }
     // The fake cloud reads this clock too (its Date headers and its signature age check).
     void drive(FakeCloud &cloud) const;
+    // The clock in force; null when the real clock runs.
+    static FakeClock *current();
 
     // The moment of the demo and fake-cloud status documents: Saturday 2017-03-25, 01:41 at
     // the wall control (-04:00).

@@ -23,7 +23,7 @@ QPoint windowPoint(QWidget *widget, QPoint pos)
 
 ScreenFrame::ScreenFrame(Clock clock)
 {
-    if (clock == Clock::Pinned)
+    if (clock == Clock::Pinned && !FakeClock::current())
         m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
     ViewNavigator::setTransitionsEnabled(false);
     TapRouter::install();
@@ -43,10 +43,15 @@ ScreenFrame::~ScreenFrame()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+FakeClock *ScreenFrame::clock() const
+{
+    return FakeClock::current();
+}
+
 void ScreenFrame::followedBy(FakeCloud &cloud) const
 {
-    if (m_clock)
-        m_clock->drive(cloud);
+    if (FakeClock *pinned = clock())
+        pinned->drive(cloud);
 }
 
 HomeView *ScreenFrame::openHome()

@@ -12,10 +12,12 @@ class ViewNavigator;
 
 // The window as the application shows it, for screen tests: the brand background behind a
 // navigator of the content size. Slides are switched off while it lives, and the device clock is
-// pinned at FakeClock::statusMoment() (the moment of the demo and fake-cloud status documents)
-// unless the test is about the real clock and says so with Clock::Real. Make it after the model's
-// reset (which puts the real clock back) and before the model loads, so that the records carry
-// the pinned time; a test against the fake cloud lets the cloud follow the clock (followedBy).
+// pinned: a clock the test has pinned already stays in force (and keeps moving as the test moves
+// it); otherwise the frame pins one at FakeClock::statusMoment() (the moment of the demo and
+// fake-cloud status documents), unless the test is about the real clock and says so with
+// Clock::Real. Make it after the model's reset (which puts the real clock back) and before the
+// model loads, so that the records carry the pinned time; against the fake cloud, let the cloud
+// follow the clock (followedBy).
 class ScreenFrame {
 public:
     enum class Clock { Pinned, Real };
@@ -26,8 +28,8 @@ public:
 
     QWidget *window() { return &m_window; }
     ViewNavigator *navigator() const { return m_navigator; }
-    // The pinned clock; null with Clock::Real.
-    FakeClock *clock() const { return m_clock.get(); }
+    // The clock in force; null with Clock::Real.
+    FakeClock *clock() const;
     // The fake cloud's Date headers and signature check follow the pinned clock.
     void followedBy(FakeCloud &cloud) const;
 

@@ -8,6 +8,7 @@
 #include "HumidityWrites.h"
 #include "ModelEvents.h"
 #include "ModelReset.h"
+#include "ScheduleDays.h"
 #include "Screenshots.h"
 #include "SignedInCloud.h"
 #include "SystemDocument.h"

@@ -234,6 +234,11 @@ void Model::loadSystem(const QString &url)
             ModelState::Synchronisation &sync = ModelState::get().sync;
             sync.lastSync = Seams::now();
             sync.lastSyncCall = call;
+            if (!Ops::systemLoad().unitsBeforeReload.isNull()) {
+                // The set points shown follow the units the server's configuration brings back.
+                statusCache().convertSetpoints(Ops::systemLoad().unitsBeforeReload, system->cfgem());
+                Ops::systemLoad().unitsBeforeReload = QString();
+            }
             setSystemData(system);
             Ops::systemLoad().systemAnswered = true;
 

@@ -85,6 +85,9 @@ public:
         bool systemAnswered = false;
         bool weatherRequested = false;
         bool correctionsChecked = false;
+        // The units of the configuration that a reload after a 412 replaces: the status cache
+        // follows the units the reload brings. Null for any other load.
+        QString unitsBeforeReload;
     };
     static SystemLoad &systemLoad() { return s_state.load.system; }
 

@@ -154,6 +154,7 @@ void Model::postConfiguration(OperationId operation)
                 // answered, in "error" carrying this call, so the screen does not close as saved.
                 setSystemHasChanges(false);
                 Ops::startLoad({post.operation, failed});
+                Ops::systemLoad().unitsBeforeReload = system->cfgem();
                 loadSystem(fixAtomLink(system->selfLink()));
             } else {
                 Ops::end(post.operation, errorOf(failed));
