@@ -64,10 +64,10 @@ QStringList stateNames(const QSignalSpy &spy)
 class tst_HomeViewCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
-    ViewNavigator *m_navigator = nullptr;
     std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<ScreenFrame> m_frame;
 
-    HomeView *home() const { return qobject_cast<HomeView *>(ScreenFrame::topOf(m_navigator)); }
+    HomeView *home() const { return m_frame->home(); }
 
     static void fireStateTimer(HomeView *home)
     {
@@ -102,7 +102,6 @@ private slots:
     void init()
     {
         TestSupport::resetModel();
-        ViewNavigator::setTransitionsEnabled(false);
         m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
         m_cloud = new FakeCloud(this);
         m_clock->drive(*m_cloud);
@@ -111,11 +110,8 @@ private slots:
         Model::init();
         StyleSheet::applyToApplication();
         QVERIFY(TestSupport::signInAndLoad());
-        m_navigator = new ViewNavigator;
-        m_navigator->resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
-        m_navigator->setFirstView(ViewNavigator::factory<HomeView>());
-        m_navigator->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_navigator));
+        m_frame = std::make_unique<ScreenFrame>();
+        QVERIFY(m_frame->openHome());
         QCOMPARE(home()->currentState(), HomeView::STATE_DEFAULT);
         QTest::qWait(50);
         m_cloud->clearRequests();
@@ -123,8 +119,7 @@ private slots:
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
-        delete m_navigator;
-        m_navigator = nullptr;
+        m_frame.reset();
         delete m_cloud;
         m_clock.reset();
         TestSupport::resetModel();
@@ -216,8 +211,9 @@ private slots:
         HomeView *view = home();
         wakeAndEdit(view);
         tap(view->menuButton());
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<standin::DetailView *>(ScreenFrame::topOf(m_navigator)), 10000);
-        QCOMPARE(m_navigator->length(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            qobject_cast<standin::DetailView *>(ScreenFrame::topOf(m_frame->navigator())), 10000);
+        QCOMPARE(m_frame->navigator()->length(), 2);
         QTRY_COMPARE(alertMessage(),
                      Texts::content("error2") + QStringLiteral(" (Code: ") + code + QStringLiteral(")"));
         QVERIFY(Model::systemHasChanges());
@@ -269,11 +265,11 @@ private slots:
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
         // Without edits the menu opens at once.
         tap(view->menuButton());
-        QTRY_VERIFY(qobject_cast<standin::DetailView *>(ScreenFrame::topOf(m_navigator)));
+        QTRY_VERIFY(qobject_cast<standin::DetailView *>(ScreenFrame::topOf(m_frame->navigator())));
         QCOMPARE(m_cloud->requestCount(POST, configPath()), 0);
 
         m_clock->advance(Model::DATA_EXPIRATION + 1000);
-        m_navigator->popView();
+        m_frame->navigator()->popView();
         HomeView *back = home();
         QVERIFY(back);
         QTRY_COMPARE_WITH_TIMEOUT(m_cloud->requestCount(GET, systemPath()), 1, 10000);

@@ -43,20 +43,11 @@ void tapBackground(HomeView *home)
 // within the call.
 class tst_HomeView : public QObject {
     Q_OBJECT
-    ViewNavigator *m_navigator = nullptr;
+    std::unique_ptr<ScreenFrame> m_frame;
 
-    HomeView *home() const { return qobject_cast<HomeView *>(ScreenFrame::topOf(m_navigator)); }
+    HomeView *home() const { return m_frame->home(); }
 
-    HomeView *open()
-    {
-        m_navigator = new ViewNavigator;
-        m_navigator->resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
-        m_navigator->setFirstView(ViewNavigator::factory<HomeView>());
-        m_navigator->show();
-        if (!QTest::qWaitForWindowExposed(m_navigator))
-            return nullptr;
-        return home();
-    }
+    HomeView *open() { return m_frame->openHome(); }
 
     // The one-shot timer runs out.
     static void fireStateTimer(HomeView *home)
@@ -77,15 +68,14 @@ private slots:
     void init()
     {
         TestSupport::resetModel();
-        ViewNavigator::setTransitionsEnabled(false);
+        m_frame = std::make_unique<ScreenFrame>();
         Model::init();
         StyleSheet::applyToApplication();
         Model::initDemoData();
     }
     void cleanup()
     {
-        delete m_navigator;
-        m_navigator = nullptr;
+        m_frame.reset();
         TestSupport::resetModel();
     }
 
@@ -223,11 +213,11 @@ private slots:
         HomeView *view = open();
         QPointer<HomeView> first = view;
         QTest::keyClick(view, Qt::Key_Menu);
-        QCOMPARE(m_navigator->length(), 2);
-        QVERIFY(qobject_cast<standin::DetailView *>(ScreenFrame::topOf(m_navigator)));
+        QCOMPARE(m_frame->navigator()->length(), 2);
+        QVERIFY(qobject_cast<standin::DetailView *>(ScreenFrame::topOf(m_frame->navigator())));
         QVERIFY(!first || !first->stateTimer()->isActive());
 
-        m_navigator->popView();
+        m_frame->navigator()->popView();
         HomeView *back = home();
         QVERIFY(back);
         QVERIFY(back != first);
@@ -269,9 +259,11 @@ private slots:
     {
         if (!Screenshots::enabled())
             QSKIP("Screenshots off");
+        // The application's own window shows the screens, at the frame's moment.
+        const FakeClock clock(FakeClock::statusMoment());
+        m_frame.reset();
         for (const QString &brand : {Model::BRAND_HALVERN, Model::BRAND_TOLMEK, Model::BRAND_PEMRA}) {
             Seams::setBuildBrand(brand);
-            delete m_navigator;
             MySolvane app;
             app.show();
             QVERIFY(QTest::qWaitForWindowExposed(&app));
@@ -285,7 +277,6 @@ private slots:
                 QTest::qWait(30);
                 Screenshots::save(&app, QStringLiteral("HomeView_%1_%2").arg(brand, state));
             }
-            m_navigator = nullptr;
         }
     }
 };

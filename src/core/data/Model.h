@@ -58,6 +58,10 @@ public:
     static constexpr int MAX_CONTENT_WIDTH = 960;
     static constexpr int MAX_CONTENT_HEIGHT = 540;
 
+    // The model holds no fields here: its state lives in ModelState (data/ModelState.h), each field
+    // in the group of the reset that clears it, so a field added to a group goes with that reset.
+    // Add state there, never as a class-wide field of this class.
+
     // ---- Records (null until loaded) ----
     // The model replaces them as a whole on its loads, in demo mode and on a restore; screens edit
     // the documents inside them. Fields marked bindable notify "propertyChange" on
