@@ -22,9 +22,9 @@ public:
     {
         const int i = index(localName(name));
         if (i == -1)
-            throw std::invalid_argument(("Unknown property " + name).toStdString());
+            throw std::invalid_argument((QStringLiteral("Unknown property ") + name).toStdString());
         if (!withinBounds(i))
-            throw std::out_of_range(("Out of bounds " + name).toStdString());
+            throw std::out_of_range((QStringLiteral("Out of bounds ") + name).toStdString());
         return data.at(i);
     }
 

@@ -446,7 +446,7 @@ bool HomeView::hasRecordsFor(const QString &state)
 
 QStringList HomeView::refreshSteps(const QString &state)
 {
-    static const QHash<QString, QStringList> steps = {
+    static const QHash<QString, QList<const char *>> steps = {
         {STATE_DEFAULT,
          {"releaseLocationButton", "updateEquipType", "updateOccupancyStatus", "updateWeather",
           "updateUtilityEvent", "updateStatusMode", "updateIndoorTemp", "updateLocationButton",
@@ -478,7 +478,9 @@ QStringList HomeView::refreshSteps(const QString &state)
         {STATE_HOLD, {"updateHoldPopup"}},
         {STATE_UTILITY_EVENT, {"updateUtilityEventPopup"}},
     };
-    QStringList list = steps.value(state);
+    QStringList list;
+    for (const char *step : steps.value(state))
+        list << QString::fromLatin1(step);
     list << QStringLiteral("updateDisconnectedStatus");
     return list;
 }
