@@ -36,9 +36,9 @@ bool ViewNavigator::transitionsEnabled()
     return s_transitionsEnabled;
 }
 
-void ViewNavigator::setFirstView(ScreenFactory factory, ViewData data)
+void ViewNavigator::setFirstView(ScreenFactory factory, ViewData viewData)
 {
-    change([this, factory = std::move(factory), data = std::move(data)] {
+    change([this, factory = std::move(factory), data = std::move(viewData)] {
         if (!m_stack.isEmpty())
             return;
         m_stack.push(factory, data);
@@ -46,9 +46,9 @@ void ViewNavigator::setFirstView(ScreenFactory factory, ViewData data)
     });
 }
 
-void ViewNavigator::pushView(ScreenFactory factory, ViewData data, Transition transition)
+void ViewNavigator::pushView(ScreenFactory factory, ViewData viewData, Transition transition)
 {
-    change([this, factory = std::move(factory), data = std::move(data), transition] {
+    change([this, factory = std::move(factory), data = std::move(viewData), transition] {
         m_stack.push(factory, data);
         showTop(transition == Transition::Default ? Transition::SlideLeft : transition);
     });
@@ -74,9 +74,9 @@ void ViewNavigator::popToFirstView(Transition transition)
     });
 }
 
-void ViewNavigator::replaceView(ScreenFactory factory, ViewData data, Transition transition)
+void ViewNavigator::replaceView(ScreenFactory factory, ViewData viewData, Transition transition)
 {
-    change([this, factory = std::move(factory), data = std::move(data), transition] {
+    change([this, factory = std::move(factory), data = std::move(viewData), transition] {
         m_stack.replace(factory, data);
         showTop(transition == Transition::Default ? Transition::SlideLeft : transition);
     });

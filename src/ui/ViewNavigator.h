@@ -32,14 +32,14 @@ public:
     static bool transitionsEnabled();
 
     // The first screen, shown without a slide; does nothing when the stack is not empty.
-    void setFirstView(ScreenFactory factory, ViewData data = nullptr);
+    void setFirstView(ScreenFactory factory, ViewData viewData = nullptr);
     // Default slides: push and replace to the left (the new screen comes from the right), pops to
     // the right.
-    void pushView(ScreenFactory factory, ViewData data = nullptr,
+    void pushView(ScreenFactory factory, ViewData viewData = nullptr,
                   Transition transition = Transition::Default);
     void popView(Transition transition = Transition::Default);
     void popToFirstView(Transition transition = Transition::Default);
-    void replaceView(ScreenFactory factory, ViewData data = nullptr,
+    void replaceView(ScreenFactory factory, ViewData viewData = nullptr,
                      Transition transition = Transition::Default);
 
     // The screen on top (null when the stack is empty).

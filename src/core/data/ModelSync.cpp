@@ -138,14 +138,14 @@ void Model::postConfiguration(OperationId operation)
         [post](const CallPtr &failed) {
             if (!Ops::finishRunning(post.operation))
                 return;
-            const auto system = systemData();
-            if (errorCode(failed) == 412 && post.generation == Ops::generation() && system &&
-                !system->selfLink().isEmpty()) {
+            const auto current = systemData();
+            if (errorCode(failed) == 412 && post.generation == Ops::generation() && current &&
+                !current->selfLink().isEmpty()) {
                 // The server's configuration wins; the operation ends once the reload has
                 // answered, in "error" carrying this call, so the screen does not close as saved.
                 systemHasChanges = false;
                 Ops::startLoad({post.operation, failed});
-                loadSystem(fixAtomLink(system->selfLink()));
+                loadSystem(fixAtomLink(current->selfLink()));
             } else {
                 Ops::end(post.operation, errorOf(failed));
             }
