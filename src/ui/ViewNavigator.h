@@ -14,7 +14,7 @@ class QVariantAnimation;
 // its entry (factory, data object, pending-change flag) when it comes back on top, and then reads what
 // the popped screen returned. Every change slides over TRANSITION_TIME and ends with
 // viewChangeComplete(). Changes asked for while one is being made run after it, in order.
-class ViewNavigator : public QWidget {
+class ViewNavigator final : public QWidget {
     Q_OBJECT
 public:
     enum class Transition { Default, SlideLeft, SlideRight, None };

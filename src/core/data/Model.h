@@ -28,7 +28,7 @@ class StatusCache;
 // The implementation is split by concern: Model.cpp (state, start-up, stores),
 // ModelTables.cpp (labels and tables), ModelLoad.cpp (load chain and selection),
 // ModelSync.cpp (synchronisation and restore points), ModelDemo.cpp (demo mode).
-class Model : public MySolvaneEventDispatcher {
+class Model final : public MySolvaneEventDispatcher {
     Q_OBJECT
 public:
     static Model *instance();

@@ -11,7 +11,7 @@ class QWidget;
 // A modal pop-up sits on a layer over the whole owner that takes every input behind it. Opening a
 // pop-up removes the one shown before without closing it. Screens pass the navigator's screen area
 // as owner (NavigatorScreen::popupOwner()), so a message survives the screen change that follows it.
-class MySolvanePopupManager : public QObject {
+class MySolvanePopupManager final : public QObject {
     Q_OBJECT
 public:
     // Takes the pop-up (it is deleted when a later one replaces it or the owner goes). The fill step

@@ -17,7 +17,7 @@ class QFrame;
 // MenuItemRenderer::HIDDEN_FEATURE_TIME opens the hidden service settings. Sign-out leads to the
 // application's first screen (MySolvane::FIRST_SCREEN, the sign-in screen) with data whose
 // "preventAutoLogon" is true.
-class MenuView : public MySolvaneView {
+class MenuView final : public MySolvaneView {
     Q_OBJECT
 public:
     static constexpr int MENU_ACTIVITIES = 0;
