@@ -200,7 +200,7 @@ QString DateTimeOffset::toString() const
         return result + u'Z';
     const double magnitude = std::fabs(m_offset);
     const qint64 wholeHours = qint64(std::floor(magnitude / 60));
-    const qint64 restMinutes = std::llround(magnitude - wholeHours * 60.0);
+    const qint64 restMinutes = std::llround(magnitude - double(wholeHours) * 60.0);
     result += m_offset > 0 ? u'-' : u'+';
     return result + twoDigits(wholeHours) + u':' + twoDigits(restMinutes);
 }

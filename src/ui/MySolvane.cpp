@@ -33,7 +33,7 @@ constexpr int SAFE_AREA_BOTTOM = 24;
 void MySolvane::setScreenFactory(const QString &name, ScreenFactory factory)
 {
     if (factory)
-        factories().insert(name, std::move(factory));
+        factories().emplace(name, std::move(factory));
     else
         factories().remove(name);
 }

@@ -170,7 +170,8 @@ OperationId Model::syncUtilityEventsData()
     return operation;
 }
 
-void Model::postUtilityEvent(OperationId operation, std::shared_ptr<MySolvaneUtilityEventsData> requested)
+void Model::postUtilityEvent(OperationId operation,
+                             const std::shared_ptr<MySolvaneUtilityEventsData> &requested)
 {
     const auto record = systemUtilityEventsData;
     if (!record || record != requested) {

@@ -487,7 +487,7 @@ QStringList HomeView::refreshSteps(const QString &state)
 
 void HomeView::setRefreshStep(const QString &name, std::function<void()> step)
 {
-    m_steps.insert(name, std::move(step));
+    m_steps.emplace(name, std::move(step));
 }
 
 void HomeView::runStep(const QString &name)
@@ -525,7 +525,7 @@ QString HomeView::getZoneTemp(int zone)
     const auto status = Model::systemStatusData();
     if (!status)
         return QStringLiteral("--");
-    const QString text = status->getZoneTemp(zone);
+    QString text = status->getZoneTemp(zone);
     const auto system = Model::systemData();
     if (system && system->cfgem().toUpper() == QLatin1String("C")) {
         bool ok = false;
@@ -658,7 +658,7 @@ void HomeView::addOverlay(const QString &state, QWidget *overlay)
 
 void HomeView::setNextActionHandler(const QString &action, std::function<void()> handler)
 {
-    m_nextActionHandlers.insert(action, std::move(handler));
+    m_nextActionHandlers.emplace(action, std::move(handler));
 }
 
 void HomeView::pushScreen(const QString &name)

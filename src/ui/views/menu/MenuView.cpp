@@ -155,7 +155,7 @@ ScreenFactory MenuView::featureScreen(int id)
 void MenuView::setFeatureScreen(int id, ScreenFactory factory)
 {
     if (factory)
-        featureScreens().insert(id, std::move(factory));
+        featureScreens().emplace(id, std::move(factory));
     else
         featureScreens().remove(id);
 }
@@ -168,7 +168,7 @@ ScreenFactory MenuView::hiddenFeatureScreen(int id)
 void MenuView::setHiddenFeatureScreen(int id, ScreenFactory factory)
 {
     if (factory)
-        hiddenFeatureScreens().insert(id, std::move(factory));
+        hiddenFeatureScreens().emplace(id, std::move(factory));
     else
         hiddenFeatureScreens().remove(id);
 }
