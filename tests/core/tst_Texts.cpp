@@ -162,7 +162,8 @@ private slots:
     // Bundles grow from several branches at once; a key written twice would leave one text unused.
     void englishBundlesHoldEachKeyOnce()
     {
-        for (const QString &bundle : {QStringLiteral("content"), QStringLiteral("help"), QStringLiteral("customHelp")}) {
+        for (const QString &bundle :
+             {QStringLiteral("content"), QStringLiteral("help"), QStringLiteral("customHelp")}) {
             QFile file(QStringLiteral(":/bundles/en_US/") + bundle + QStringLiteral(".properties"));
             QVERIFY(file.open(QIODevice::ReadOnly));
             QSet<QString> seen;

@@ -20,7 +20,8 @@ private slots:
         QTest::newRow("unbound prefix") << "<x:a/>" << false << false;
         QTest::newRow("unbound attribute prefix") << "<a y:b=\"1\"/>" << false << false;
         QTest::newRow("attribute twice") << "<a x=\"1\" x=\"2\"/>" << false << false;
-        QTest::newRow("prefix declared twice") << "<a xmlns:p=\"urn:1\" xmlns:p=\"urn:2\"><p:b/></a>" << false << false;
+        QTest::newRow("prefix declared twice")
+            << "<a xmlns:p=\"urn:1\" xmlns:p=\"urn:2\"><p:b/></a>" << false << false;
         QTest::newRow("bound prefix") << "<x:a xmlns:x=\"urn:x\"/>" << true << true;
     }
     void strictParse()

@@ -67,7 +67,13 @@ QString subtreeToString(const pugi::xml_node &node);
 // A deep copy of a whole document.
 std::shared_ptr<pugi::xml_document> clone(const pugi::xml_document &doc);
 
-inline QString qs(const char *utf8) { return QString::fromUtf8(utf8); }
-inline std::string utf8(const QString &s) { return s.toStdString(); }
+inline QString qs(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+inline std::string utf8(const QString &s)
+{
+    return s.toStdString();
+}
 
 } // namespace XmlUtil
