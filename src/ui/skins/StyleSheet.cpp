@@ -39,6 +39,20 @@ void StyleSheet::setStyleName(QWidget *widget, const QString &name)
     widget->update();
 }
 
+void StyleSheet::setComputedLook(QWidget *widget, const std::optional<QColor> &textColor, int textPixelSize)
+{
+    if (!widget)
+        return;
+    QString sheet;
+    if (textColor)
+        sheet += QStringLiteral("color: %1;").arg(textColor->name());
+    if (textPixelSize > 0)
+        sheet += QStringLiteral("font-size: %1px;").arg(textPixelSize);
+    // Setting a sheet re-polishes the widget: only when it changes.
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 QString StyleSheet::styleName(const QWidget *widget)
 {
     return widget ? widget->property("styleName").toString() : QString();

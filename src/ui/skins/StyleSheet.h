@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -18,4 +20,10 @@ public:
     static void setStyleName(QWidget *widget, const QString &name);
     static QString styleName(const QWidget *widget);
     static QString colorName(quint32 rgb);
+    // A look that only the running app knows: a text colour from the model or from a look's table
+    // of states, a text size fitted to the room. It is the widget's own small sheet, which wins
+    // over its named style; nothing else gives a widget a sheet of its own. No colour and no size
+    // (0) hand the look back to the named styles.
+    static void setComputedLook(QWidget *widget, const std::optional<QColor> &textColor,
+                                int textPixelSize = 0);
 };

@@ -542,8 +542,8 @@ void HomeView::updateStatusMode()
     const QString mode = status ? status->mode() : QString();
     m_statusLabel->setText(Model::getSystemStatusModeString(mode));
     const quint32 color = Model::getSystemStatusModeColor(mode);
-    m_statusLabel->setStyleSheet(color ? QStringLiteral("color: %1;").arg(StyleSheet::colorName(color))
-                                       : QString());
+    StyleSheet::setComputedLook(m_statusLabel,
+                                color ? std::optional(QColor::fromRgb(color & 0xFFFFFF)) : std::nullopt);
 }
 
 void HomeView::updateLocationButton()
