@@ -3,6 +3,7 @@
 // Run without arguments; it starts itself as a child in each mode several times and prints medians.
 
 #include "MySolvane.h"
+#include "MySolvaneScreens.h"
 #include "NavigatorScreen.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
@@ -74,7 +75,7 @@ int child(int argc, char *argv[], const QByteArray &mode)
     }
     // Nothing leaves the machine: the collector is a closed loopback port.
     Seams::setAnalyticsCollectorUrl(QStringLiteral("http://127.0.0.1:9/collect"));
-    MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN, ViewNavigator::factory<MySolvaneView>());
+    MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN, ViewNavigator::factory<MySolvaneView>());
     MySolvane window;
     FirstPaint watch(&window);
     window.show();

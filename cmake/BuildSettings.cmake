@@ -15,4 +15,11 @@ set(MYSOLVANE_PRODUCTION_CONSUMER_URL "https://www.mysolvane.example" CACHE STRI
 set(MYSOLVANE_DEFAULT_DEALER_LOCATOR_URL
     "http://dealers.mysolvane.example/RDLWebServiceZEL/ResidentialDealerLocatorZEL.asmx/GetZELDealers"
     CACHE STRING "Default dealer-locator address")
+# Staging presets of the hidden service-address settings.
+set(MYSOLVANE_STAGING_API_URL "https://api.staging.mysolvane.example" CACHE STRING "Staging API base (scheme and host)")
+set(MYSOLVANE_STAGING_CONSUMER_URL "https://www.staging.mysolvane.example"
+    CACHE STRING "Staging consumer web site (scheme and host)")
+set(MYSOLVANE_STAGING_DEALER_LOCATOR_URL
+    "http://dealers.staging.mysolvane.example/RDLWebServiceZEL/ResidentialDealerLocatorZEL.asmx/GetZELDealers"
+    CACHE STRING "Staging dealer-locator address")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)

@@ -11,7 +11,8 @@ class FuzzChecks {
 public:
     // Fixed clock and time zone, clean model: runs at the start of every input.
     static void setUp();
-    // The bytes as an answer body reaches the readers (UTF-8, invalid sequences replaced).
+    // The bytes as text (UTF-8, invalid sequences replaced); the call delegate itself refuses a body
+    // that is not UTF-8 before any reader sees it.
     static QString text(const uint8_t *data, size_t size);
     // A small number drawn from the input, for the values the writes use.
     static quint32 seed(const uint8_t *data, size_t size);

@@ -1,5 +1,6 @@
 // The answer parser of every call: validateResponse and parse over any body, the error record
-// made from it, and the document layer under them (strict checks, namespaces, output).
+// made from it, and the document layer under them (strict checks, namespaces, output). A text
+// with a NUL, or bytes that are not UTF-8, never parse.
 #include "FuzzChecks.h"
 
 #include "data/MySolvaneData.h"
@@ -18,6 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto error = parser.validateResponse(body);
     const auto doc = XmlUtil::parse(body);
     const pugi::xml_node root = doc ? XmlUtil::rootElement(*doc) : pugi::xml_node();
+
+    // pugixml stops at a NUL; the rest must never pass for a document, nor may bytes that are
+    // not UTF-8 (the delegate hands the parser the body as it arrived).
+    FuzzChecks::require(!doc || !body.contains(QChar(0)), "a text with a NUL parses");
+    const QByteArray raw(reinterpret_cast<const char *>(data), qsizetype(size));
+    const auto rawError = parser.validateResponse(raw);
+    if (raw.contains('\0') || !XmlUtil::isUtf8(std::string_view(raw.constData(), size_t(raw.size()))))
+        FuzzChecks::require(rawError && rawError->message() == QLatin1String("Invalid XML"),
+                            "a body that is not text is not \"Invalid XML\"");
+    else
+        FuzzChecks::require(bool(rawError) == bool(error), "the body's bytes and its text validate apart");
 
     if (!doc) {
         FuzzChecks::require(error && error->message() == QLatin1String("Invalid XML"),

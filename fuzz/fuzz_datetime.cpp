@@ -53,6 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TimeZoneUtil::lookupTimeZoneData(value->offset(), false);
     DateUtil::getDayAbbreviation(shown.date().dayOfWeek() % 7);
 
+    // A wall time the device's clock shows comes back as itself (the first of two, after the clock
+    // went back, shows the same fields).
+    const QDateTime wall = DateTimeOffset::deviceWallTime(shown.date(), shown.time().msecsSinceStartOfDay());
+    FuzzChecks::require(wall.isValid() && wall.date() == shown.date() && wall.time() == shown.time(),
+                        "a wall time of the device comes back as another",
+                        shown.toString(Qt::ISODateWithMs) + QStringLiteral(" -> ") +
+                            wall.toString(Qt::ISODateWithMs));
+
     // On a device at UTC every wall time exists: its fields taken at the offset are the instant.
     Seams::setDeviceTimeZone([] { return QTimeZone::utc(); });
     const DateTimeOffset again = DateTimeOffset::fromDateTime(value->toOriginal(), value->offset());

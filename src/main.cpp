@@ -1,5 +1,5 @@
+#include "BuildSettings.h"
 #include "MySolvane.h"
-#include "MySolvaneScreens.h"
 #include "Seams.h"
 
 #include <QApplication>
@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MySolvane"));
     QApplication::setOrganizationName(QStringLiteral("mySolvane"));
+    QApplication::setApplicationVersion(QString::fromLatin1(BuildSettings::applicationVersion));
 
     // Launch parameters: --apiURL <address>, --location <id>, --system <id>.
     QCommandLineParser parser;
@@ -28,8 +29,6 @@ int main(int argc, char *argv[])
             parameters.insert(option->names().constFirst(), parser.value(*option));
     }
     Seams::setLaunchParameters(parameters);
-
-    MySolvaneScreens::registerAll();
 
     MySolvane window;
     window.show();

@@ -3,11 +3,13 @@
 #include "Seams.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr qint64 MS_PER_MINUTE = 60000;
+constexpr qint64 MS_PER_DAY = 24 * 60 * MS_PER_MINUTE;
 constexpr qint64 UNIX_EPOCH_JULIAN_DAY = 2440588;
 
 // Reads between minDigits and maxDigits ASCII digits at pos.
@@ -45,7 +47,32 @@ qint64 minutesToMs(double minutes)
     return std::llround(minutes * MS_PER_MINUTE);
 }
 
+// A wall time as milliseconds since the epoch of a clock without offset.
+qint64 wallClockMs(const QDate &date, qint64 msecsIntoDay)
+{
+    return (date.toJulianDay() - UNIX_EPOCH_JULIAN_DAY) * MS_PER_DAY + msecsIntoDay;
+}
+
 } // namespace
+
+// The instant at which the device's clock shows the wall time. The offsets a day before and a day
+// after bracket any change that concerns it: an offset fits when the device has it at the instant
+// it gives. Both fit when the clock went back (the first of the two instants counts); neither when
+// the wall time fell into a gap, where the offset before the change carries it past the gap.
+qint64 DateTimeOffset::deviceInstantOf(qint64 wallMs)
+{
+    const qint64 westBefore = minutesToMs(deviceOffsetAt(wallMs - MS_PER_DAY));
+    const qint64 westAfter = minutesToMs(deviceOffsetAt(wallMs + MS_PER_DAY));
+    const qint64 before = wallMs + westBefore;
+    const qint64 after = wallMs + westAfter;
+    const bool beforeFits = minutesToMs(deviceOffsetAt(before)) == westBefore;
+    const bool afterFits = minutesToMs(deviceOffsetAt(after)) == westAfter;
+    if (beforeFits && afterFits)
+        return std::min(before, after);
+    if (afterFits)
+        return after;
+    return before;
+}
 
 double DateTimeOffset::deviceOffsetAt(qint64 msecsSinceEpoch)
 {
@@ -121,15 +148,10 @@ std::optional<DateTimeOffset> DateTimeOffset::parse(const QString &input)
 
     const qint64 dayMs = ((qint64(hours) * 60 + minutes) * 60 + seconds) * 1000 + millis;
     if (offset) {
-        const qint64 days = date.toJulianDay() - UNIX_EPOCH_JULIAN_DAY;
-        const qint64 wallMs = days * 24 * 60 * MS_PER_MINUTE + dayMs;
         // Minutes west: UTC is the wall time plus the offset.
-        return DateTimeOffset(wallMs + minutesToMs(*offset), *offset, utc);
+        return DateTimeOffset(wallClockMs(date, dayMs) + minutesToMs(*offset), *offset, utc);
     }
-    const QDateTime local = QDateTime(date, QTime(0, 0), Seams::deviceTimeZone()).addMSecs(dayMs);
-    if (!local.isValid())
-        return std::nullopt;
-    const qint64 msecs = local.toMSecsSinceEpoch();
+    const qint64 msecs = deviceInstantOf(wallClockMs(date, dayMs));
     return DateTimeOffset(msecs, deviceOffsetAt(msecs), false);
 }
 
@@ -144,14 +166,14 @@ DateTimeOffset DateTimeOffset::fromDateTime(const QDateTime &date, std::optional
 
 bool DateTimeOffset::hasNumericOffset(const QString &text)
 {
-    static const QRegularExpression iso(QStringLiteral(
-        "^[+-]?\\d{4}"
+    static const QRegularExpression iso(QRegularExpression::anchoredPattern(QStringLiteral(
+        "[+-]?\\d{4}"
         "(?:-?(?:(?:0[1-9]|1[0-2])(?:-?(?:0[1-9]|[12]\\d|3[01]))?"
         "|W(?:[0-4]\\d|5[0-2])(?:-?[1-7])?"
         "|(?:00[1-9]|0[1-9]\\d|[12]\\d\\d|3(?:[0-5]\\d|6[0-6]))))?"
         // A designator belongs to a time: after a bare date a "-15" would be a day.
         "[T\\s](?:(?:[01]\\d|2[0-3])(?::?[0-5]\\d)?|24:?00)(?:[.,]\\d+)?(?::?[0-5]\\d(?:[.,]\\d+)?)?"
-        "[+-](?:[01]\\d|2[0-3]):?(?:[0-5]\\d)?$"));
+        "[+-](?:[01]\\d|2[0-3]):?(?:[0-5]\\d)?")));
     return iso.match(text).hasMatch();
 }
 
@@ -161,7 +183,15 @@ DateTimeOffset DateTimeOffset::fromFields(int year, int month, int day, int hour
     // Fields out of range roll over into the next larger field.
     const QDate date = QDate(year, 1, 1).addMonths(month).addDays(day - 1);
     const qint64 dayMs = ((qint64(hours) * 60 + minutes) * 60 + seconds) * 1000 + milliseconds;
-    return fromDateTime(QDateTime(date, QTime(0, 0), Seams::deviceTimeZone()).addMSecs(dayMs), offset);
+    return fromDateTime(deviceWallTime(date, dayMs), offset);
+}
+
+QDateTime DateTimeOffset::deviceWallTime(const QDate &date, qint64 msecsIntoDay)
+{
+    if (!date.isValid())
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(deviceInstantOf(wallClockMs(date, msecsIntoDay)),
+                                          Seams::deviceTimeZone());
 }
 
 QDateTime DateTimeOffset::toLocal() const

@@ -14,7 +14,8 @@ public:
 
     // Lenient W3C date-time: "YYYY[-M[M][-D[D]]][(T| )hh:mm[:ss[(.|,)f+]]][Z|(+|-)hh[[:]mm]]".
     // One-digit months and days are accepted since real documents carry them. Without a
-    // designator the text is device-local time at the device's offset. Nothing when unreadable.
+    // designator the text is device-local wall time (deviceWallTime) at the device's offset at
+    // that instant. Nothing when unreadable.
     static std::optional<DateTimeOffset> parse(const QString &text);
 
     // The date's device-local fields taken as wall time at `offset`; no offset (or NaN) means the
@@ -22,7 +23,8 @@ public:
     // UTC gets its own wall time. An invalid date is taken as the present moment.
     static DateTimeOffset fromDateTime(const QDateTime &date, std::optional<double> offset = std::nullopt);
 
-    // Fields as device-local time (month 0..11), then as fromDateTime with `offset`.
+    // Fields as device-local wall time (month 0..11, out-of-range fields rolling over, as
+    // deviceWallTime), then as fromDateTime with `offset`.
     static DateTimeOffset fromFields(int year, int month, int day, int hours = 0, int minutes = 0,
                                      int seconds = 0, int milliseconds = 0,
                                      std::optional<double> offset = std::nullopt);
@@ -58,7 +60,15 @@ public:
     // The device's offset at an instant, minutes west of UTC.
     static double deviceOffsetAt(qint64 msecsSinceEpoch);
 
+    // The device-time date whose fields show this wall time: the date plus msecsIntoDay (more than
+    // a day rolls over into the next ones). On a clock-change day the fields after the change
+    // count, not the hours elapsed since midnight; a wall time in the spring-forward gap moves
+    // forward by the gap (02:30 becomes 03:30), and one that occurs twice is the first of the two.
+    // Invalid only for an invalid date.
+    static QDateTime deviceWallTime(const QDate &date, qint64 msecsIntoDay);
+
 private:
+    static qint64 deviceInstantOf(qint64 wallMs);
     DateTimeOffset(qint64 msecs, double offset, bool utc) : m_msecs(msecs), m_offset(offset), m_utc(utc) {}
 
     qint64 m_msecs = 0;

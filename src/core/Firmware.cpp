@@ -4,7 +4,8 @@
 
 Firmware::Firmware(const QString &text) : m_text(text)
 {
-    static const QRegularExpression form(QStringLiteral("^([A-Za-z0-9_]+)-([0-9.]+)$"));
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("([A-Za-z0-9_]+)-([0-9.]+)")));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return;

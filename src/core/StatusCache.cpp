@@ -237,6 +237,22 @@ void StatusCache::setCoolSetpoint(int zone, double cool)
     e.hasPendingChanges = true;
 }
 
+void StatusCache::convertSetpoints(const QString &fromUnits, const QString &toUnits)
+{
+    if (fromUnits == toUnits)
+        return;
+    double (*convert)(double) =
+        toUnits == MySolvaneSystemData::UNITS_C ? &Model::convertFToC : &Model::convertCToF;
+    for (int zone = 1; zone <= Model::ZONE_COUNT; ++zone) {
+        const auto it = m_entries.find(key(zone));
+        if (it == m_entries.end())
+            continue;
+        // The tables give NaN for NaN and for a value off them, which the screens show as "--".
+        it->htsp = convert(it->htsp);
+        it->clsp = convert(it->clsp);
+    }
+}
+
 void StatusCache::revert(int zone, Revert what)
 {
     ZoneStatus &e = entry(zone);

@@ -27,6 +27,12 @@ public:
     void setHeatSetpoint(int zone, double heat);
     void setCoolSetpoint(int zone, double cool);
 
+    // The selected system's entries follow a change of the configuration's units: their set
+    // points go through the model's conversion tables (a value off the tables becomes unknown),
+    // pending flags stay. Same units, or no entries yet: nothing changes, nothing is created.
+    // Conversion is to "C" when toUnits is "C", else to "F", as for the documents.
+    void convertSetpoints(const QString &fromUnits, const QString &toUnits);
+
     // Back to what the configuration implies; the pending flag is then recomputed.
     void revertCurrentActivity(int zone);
     void revertSetpoints(int zone);

@@ -1,6 +1,8 @@
 #include "MySolvane.h"
 
 #include "DeviceInfo.h"
+#include "IRefreshableView.h"
+#include "MySolvaneScreens.h"
 #include "NavigatorScreen.h"
 #include "ViewNavigator.h"
 #include "analytics/AnalyticsTracker.h"
@@ -12,36 +14,17 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QHash>
 #include <QPointer>
 #include <QShowEvent>
 #include <QWindowStateChangeEvent>
 
 namespace {
-QHash<QString, ScreenFactory> &factories()
-{
-    static QHash<QString, ScreenFactory> registry;
-    return registry;
-}
 QPointer<MySolvane> g_instance;
 
 constexpr int SAFE_AREA_LONG = 2436;
 constexpr int SAFE_AREA_SHORT = 1125;
 constexpr int SAFE_AREA_BOTTOM = 24;
 } // namespace
-
-void MySolvane::setScreenFactory(const QString &name, ScreenFactory factory)
-{
-    if (factory)
-        factories().emplace(name, std::move(factory));
-    else
-        factories().remove(name);
-}
-
-ScreenFactory MySolvane::screenFactory(const QString &name)
-{
-    return factories().value(name);
-}
 
 MySolvane *MySolvane::instance()
 {
@@ -105,7 +88,7 @@ void MySolvane::init()
     StyleSheet::applyToApplication();
     if (!m_extraStyleSheet.isEmpty())
         qApp->setStyleSheet(qApp->styleSheet() + QLatin1Char('\n') + m_extraStyleSheet);
-    if (const ScreenFactory first = screenFactory(FIRST_SCREEN))
+    if (const ScreenFactory first = MySolvaneScreens::factory(MySolvaneScreens::FIRST_SCREEN))
         navigator()->setFirstView(first);
 }
 
@@ -153,8 +136,10 @@ void MySolvane::deactivateHandler()
 {
     // Screens hand their unsaved edits to the model first.
     emit deactivated();
-    // An open edit screen holds a restore point: its edits wait for its Save or Cancel.
-    if (Model::systemHasChanges && !MySolvaneModalView::isEditOpen(navigator()))
+    // Signed out, nothing is posted; an open edit screen holds a restore point: its edits wait for
+    // its Save or Cancel.
+    const bool signedOut = !Model::demoMode() && MySolvaneSession::instance()->oauthTokenSecret().isEmpty();
+    if (Model::systemHasChanges && !signedOut && !MySolvaneModalView::isEditOpen(navigator()))
         Model::syncData();
 }
 
@@ -197,26 +182,25 @@ void MySolvane::refreshErrorHandler(const MySolvaneEvent &event)
 {
     Q_UNUSED(event);
     stopRefreshListening();
-    ViewNavigator *nav = navigator();
-    ScreenFactory login = screenFactory(LOGIN_VIEW);
+    ScreenFactory login = MySolvaneScreens::factory(MySolvaneScreens::LOGIN_VIEW);
     if (!login)
-        login = screenFactory(FIRST_SCREEN);
-    nav->popToFirstView();
-    nav->replaceView(login, nullptr, ViewNavigator::Transition::SlideRight);
+        login = MySolvaneScreens::factory(MySolvaneScreens::FIRST_SCREEN);
+    returnToSignIn(navigator(), login, nullptr);
+}
+
+void MySolvane::returnToSignIn(ViewNavigator *navigator, const ScreenFactory &signIn, ViewData data)
+{
+    // The screens go first, so that none of them takes the outcomes of the ended session's
+    // operations for its own.
+    if (navigator && signIn)
+        navigator->leaveAlone(signIn, std::move(data), ViewNavigator::Transition::SlideRight);
+    Model::endSession();
 }
 
 void MySolvane::refreshData()
 {
-    NavigatorScreen *active = navigator()->activeView();
-    if (!active)
-        return;
-    // By its class name, whatever namespace the class is in.
-    QString name = QString::fromLatin1(active->metaObject()->className());
-    const qsizetype separator = name.lastIndexOf(QStringLiteral("::"));
-    if (separator >= 0)
-        name = name.mid(separator + 2);
-    if (name == QLatin1String("HomeView"))
-        QMetaObject::invokeMethod(active, "refreshData", Qt::DirectConnection);
+    if (auto *refreshable = dynamic_cast<IRefreshableView *>(navigator()->activeView()))
+        refreshable->refreshData();
 }
 
 void MySolvane::activate()

@@ -14,28 +14,26 @@ class ViewNavigator;
 // model's layout flags in step with the window size, checks the session when the application comes
 // back to the foreground and posts pending configuration changes when it goes to the background.
 //
-// Screens it opens by name are registered before it is made (main.cpp does this):
-//   MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN, ViewNavigator::factory<LoginViewScrolling>());
-//   MySolvane::setScreenFactory(MySolvane::LOGIN_VIEW, ViewNavigator::factory<LoginView>());
-// FIRST_SCREEN is the navigator's first screen at start (no data); LOGIN_VIEW takes the place of the
-// whole stack after a failed session check (no data).
+// The screens it opens come from the table of screens (MySolvaneScreens): FIRST_SCREEN is the
+// navigator's first screen at start (no data); LOGIN_VIEW is left alone on the stack after a failed
+// session check (no data).
 //
-// What it asks of the screens: after a successful session check, an active screen of the class
-// "HomeView" has its invokable refreshData() called. deactivated() is announced before pending
-// changes are posted, so a screen can hand its unsaved edits to the model first.
+// What it asks of the screens: after a successful session check, a screen on top that is an
+// IRefreshableView (the home screen) has its refreshData() called. deactivated() is announced before
+// pending changes are posted, so a screen can hand its unsaved edits to the model first.
 class MySolvane : public QWidget {
     Q_OBJECT
 public:
-    inline static const QString FIRST_SCREEN = QStringLiteral("firstScreen");
-    inline static const QString LOGIN_VIEW = QStringLiteral("LoginView");
     inline static const QString TITLE = QStringLiteral("MySolvane");
     static constexpr int AUTHORING_DENSITY = 120;
 
-    // Registers (or, with an empty factory, removes) the screen the application opens by name.
-    static void setScreenFactory(const QString &name, ScreenFactory factory);
-    static ScreenFactory screenFactory(const QString &name);
     // The application made last, while it lives.
     static MySolvane *instance();
+    // After a sign-out or a failed session check (the token secret is already gone): the sign-in
+    // screen is left alone on the stack, sliding right, then the model ends the session
+    // (Model::endSession: nothing of it is sent any more, its waiting operations end unsent and
+    // the change flags are cleared).
+    static void returnToSignIn(ViewNavigator *navigator, const ScreenFactory &signIn, ViewData data);
 
     explicit MySolvane(QWidget *parent = nullptr);
     ~MySolvane() override;

@@ -1,19 +1,153 @@
 #include "MySolvaneScreens.h"
 
-#include "MySolvane.h"
 #include "ViewNavigator.h"
+#include "data/Model.h"
 #include "views/home/FanView.h"
 #include "views/home/HomeView.h"
 #include "views/login/LoginView.h"
 #include "views/login/LoginViewScrolling.h"
+#include "views/menu/MenuGates.h"
+#include "views/menu/MenuRow.h"
 #include "views/menu/MenuView.h"
 #include "views/weather/WeatherView.h"
 
-void MySolvaneScreens::registerAll()
+#include <QHash>
+
+namespace {
+using S = MySolvaneScreens;
+
+template <typename T> ScreenFactory screen()
 {
-    MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN, ViewNavigator::factory<LoginViewScrolling>());
-    MySolvane::setScreenFactory(MySolvane::LOGIN_VIEW, ViewNavigator::factory<LoginView>());
-    MySolvane::setScreenFactory(HomeView::MENU_VIEW, ViewNavigator::factory<MenuView>());
-    MySolvane::setScreenFactory(HomeView::FAN_VIEW, ViewNavigator::factory<FanView>());
-    MySolvane::setScreenFactory(HomeView::WEATHER_VIEW, ViewNavigator::factory<WeatherView>());
+    return ViewNavigator::factory<T>();
+}
+
+// The screens by name. A screen not built yet has no factory.
+const QHash<QString, ScreenFactory> &table()
+{
+    static const QHash<QString, ScreenFactory> screens = {
+        {S::FIRST_SCREEN, screen<LoginViewScrolling>()},
+        {S::LOGIN_VIEW, screen<LoginView>()},
+        {S::HOME_VIEW, screen<HomeView>()},
+        {S::MENU_VIEW, screen<MenuView>()},
+        {S::FAN_VIEW, screen<FanView>()},
+        {S::WEATHER_VIEW, screen<WeatherView>()},
+        {S::HUMIDITY_VIEW, nullptr},
+        {S::PROFILES_MENU_VIEW, nullptr},
+        {S::SCHEDULE_MENU_VIEW, nullptr},
+        {S::VACATION_VIEW, nullptr},
+        {S::REMINDERS_VIEW, nullptr},
+        {S::STATUS_MENU_VIEW, nullptr},
+        {S::DISPLAY_VIEW, nullptr},
+        {S::ENERGY_MENU_VIEW, nullptr},
+        {S::SERVICE_VIEW, nullptr},
+        {S::SERVICE_DEALER_VIEW, nullptr},
+        {S::HEAT_SOURCE_VIEW, nullptr},
+        {S::ZONE_NAMES_VIEW, nullptr},
+        {S::SENSORS_MENU_VIEW, nullptr},
+        {S::UTILITY_EVENT_SETUP_VIEW, nullptr},
+        {S::ABOUT_VIEW, nullptr},
+    };
+    return screens;
+}
+
+QHash<QString, ScreenFactory> &standIns()
+{
+    static QHash<QString, ScreenFactory> screens;
+    return screens;
+}
+} // namespace
+
+QList<MenuRow> MySolvaneScreens::mainMenu(const MenuGates &gates, const QString &buildBrand)
+{
+    const MenuGates g = gates;
+    const auto when = [](bool gate) { return [gate] { return gate; }; };
+    // A row's art is "menu_" and the last part of its key, its greyed art "_disabled" after that.
+    const auto withArt = [](MenuRow row, bool greyed = true) {
+        const QString art = QStringLiteral("menu_") + row.textKey().section(QLatin1Char('.'), -1);
+        return row.art(art, greyed ? art + QStringLiteral("_disabled") : QString());
+    };
+    QString brand = QStringLiteral("urvo");
+    if (buildBrand == Model::BRAND_HALVERN || buildBrand == Model::BRAND_TOLMEK)
+        brand = buildBrand;
+    return {
+        withArt(MenuRow(QStringLiteral("menu.item.activities")))
+            .value(MenuView::MENU_ACTIVITIES)
+            .opens(PROFILES_MENU_VIEW),
+        withArt(MenuRow(QStringLiteral("menu.item.schedules")))
+            .value(MenuView::MENU_SCHEDULES)
+            .enabledWhen(when(g.programmingEnabled))
+            .opens(SCHEDULE_MENU_VIEW),
+        withArt(MenuRow(QStringLiteral("menu.item.vacation")))
+            .value(MenuView::MENU_VACATION)
+            .enabledWhen(when(g.programmingEnabled))
+            .opens(VACATION_VIEW),
+        withArt(MenuRow(QStringLiteral("menu.item.reminders")))
+            .value(MenuView::MENU_REMINDERS)
+            .opens(REMINDERS_VIEW),
+        withArt(MenuRow(QStringLiteral("menu.item.status")))
+            .value(MenuView::MENU_STATUS)
+            .opens(STATUS_MENU_VIEW),
+        withArt(MenuRow(QStringLiteral("menu.item.display")))
+            .value(MenuView::MENU_DISPLAY)
+            .opens(DISPLAY_VIEW),
+        withArt(MenuRow(QStringLiteral("menu.item.energy")))
+            .value(MenuView::MENU_ENERGY)
+            .shownWhen(when(!g.smallPackagedProduct))
+            .enabledWhen(when(g.energyEnabled))
+            .opens(ENERGY_MENU_VIEW),
+        MenuRow(QStringLiteral("menu.item.service"))
+            .art(QStringLiteral("menu_service_") + brand)
+            .value(MenuView::MENU_SERVICE)
+            .opens(SERVICE_VIEW)
+            .holdOpens(SERVICE_DEALER_VIEW),
+        withArt(MenuRow(QStringLiteral("menu.item.heatSource")))
+            .value(MenuView::MENU_HEAT_SOURCE)
+            .shownWhen(when(g.showsHeatSource))
+            .enabledWhen(when(g.heatSourceEnabled))
+            .opens(HEAT_SOURCE_VIEW),
+        withArt(MenuRow(QStringLiteral("menu.item.zoneNames")))
+            .value(MenuView::MENU_ZONE_NAMES)
+            .enabledWhen(when(g.zoningEnabled))
+            .opens(ZONE_NAMES_VIEW),
+        withArt(MenuRow(QStringLiteral("menu.item.weather")))
+            .value(MenuView::MENU_WEATHER)
+            .opens(WEATHER_VIEW),
+        withArt(MenuRow(QStringLiteral("menu.item.sensors")))
+            .value(MenuView::MENU_SENSORS)
+            .shownWhen(when(g.showsSensors))
+            .opens(SENSORS_MENU_VIEW),
+        withArt(MenuRow(QStringLiteral("menu.item.utilityEvents")))
+            .value(MenuView::MENU_UTILITY_EVENTS)
+            .shownWhen(when(g.utilityEventEnabled))
+            .opens(UTILITY_EVENT_SETUP_VIEW),
+        withArt(MenuRow(QStringLiteral("menu.item.logout")), false).value(MenuView::MENU_LOGOUT),
+        withArt(MenuRow(QStringLiteral("menu.item.about")), false)
+            .value(MenuView::MENU_ABOUT)
+            .opens(ABOUT_VIEW),
+    };
+}
+
+ScreenFactory MySolvaneScreens::factory(const QString &name)
+{
+    if (const auto standIn = standIns().constFind(name); standIn != standIns().constEnd())
+        return *standIn;
+    return table().value(name);
+}
+
+QStringList MySolvaneScreens::names()
+{
+    return table().keys();
+}
+
+void MySolvaneScreens::setFactory(const QString &name, ScreenFactory factory)
+{
+    if (factory)
+        standIns().insert(name, std::move(factory));
+    else
+        standIns().remove(name);
+}
+
+void MySolvaneScreens::resetFactories()
+{
+    standIns().clear();
 }

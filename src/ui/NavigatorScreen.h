@@ -24,7 +24,10 @@ public:
     ViewNavigator *navigator() const;
     // The data object the screen was pushed with (the same object on every rebuild).
     ViewData data() const { return m_data; }
-    // Whether this is the screen the navigator shows and takes input for (a screen on its own is).
+    // The data object as its own class; null when there is none or it is of another class.
+    template <typename T> std::shared_ptr<T> dataAs() const { return std::dynamic_pointer_cast<T>(m_data); }
+    // Whether this is the screen on top of its navigator and takes input (a screen on its own is).
+    // False at once when a change of the stack is asked for, before the next screen is built.
     bool isActiveScreen() const;
 
     // The object handed to the screen below when this one is popped. By default the data object.
@@ -67,6 +70,13 @@ protected:
     // The object the screen popped off above this one returned: nullopt when nothing was popped on the
     // way to this instance (it was pushed), a null ViewData when that screen returned none.
     std::optional<ViewData> returnedObject() const { return m_returnedObject; }
+    // The returned object as its own class; null when there is none or it is of another class.
+    template <typename T> std::shared_ptr<T> returnedAs() const
+    {
+        return std::dynamic_pointer_cast<T>(m_returnedObject.value_or(nullptr));
+    }
+    // The stack entry the screen was built for; null for a screen shown on its own.
+    ViewStack::Entry stackEntry() const { return m_entry.lock(); }
 
     // The screen has its navigator, data and returned object: fill it (runs once per instance).
     virtual void creationComplete() {}

@@ -38,48 +38,49 @@ bool ViewNavigator::transitionsEnabled()
 
 void ViewNavigator::setFirstView(ScreenFactory factory, ViewData viewData)
 {
-    change([this, factory = std::move(factory), data = std::move(viewData)] {
-        if (!m_stack.isEmpty())
-            return;
-        m_stack.push(factory, data);
-        showTop(Transition::None);
-    });
+    if (!m_stack.isEmpty())
+        return;
+    m_stack.push(std::move(factory), std::move(viewData));
+    changed(Transition::None);
 }
 
 void ViewNavigator::pushView(ScreenFactory factory, ViewData viewData, Transition transition)
 {
-    change([this, factory = std::move(factory), data = std::move(viewData), transition] {
-        m_stack.push(factory, data);
-        showTop(transition == Transition::Default ? Transition::SlideLeft : transition);
-    });
+    m_stack.push(std::move(factory), std::move(viewData));
+    changed(transition == Transition::Default ? Transition::SlideLeft : transition);
 }
 
 void ViewNavigator::popView(Transition transition)
 {
-    change([this, transition] {
-        if (m_stack.isEmpty())
-            return;
-        m_stack.pop(activeReturnObject());
-        showTop(transition == Transition::Default ? Transition::SlideRight : transition);
-    });
+    if (m_stack.isEmpty())
+        return;
+    m_stack.pop(returnOf(m_stack.top()));
+    changed(transition == Transition::Default ? Transition::SlideRight : transition);
+}
+
+void ViewNavigator::popTo(int length, Transition transition)
+{
+    if (m_stack.length() <= std::max(length, 1))
+        return;
+    m_stack.popTo(length, [this](const ViewStack::Entry &entry) { return returnOf(entry); });
+    changed(transition == Transition::Default ? Transition::SlideRight : transition);
 }
 
 void ViewNavigator::popToFirstView(Transition transition)
 {
-    change([this, transition] {
-        if (m_stack.length() < 2)
-            return;
-        m_stack.popToFirst(activeReturnObject());
-        showTop(transition == Transition::Default ? Transition::SlideRight : transition);
-    });
+    popTo(1, transition);
 }
 
 void ViewNavigator::replaceView(ScreenFactory factory, ViewData viewData, Transition transition)
 {
-    change([this, factory = std::move(factory), data = std::move(viewData), transition] {
-        m_stack.replace(factory, data);
-        showTop(transition == Transition::Default ? Transition::SlideLeft : transition);
-    });
+    m_stack.replace(std::move(factory), std::move(viewData));
+    changed(transition == Transition::Default ? Transition::SlideLeft : transition);
+}
+
+void ViewNavigator::leaveAlone(ScreenFactory factory, ViewData viewData, Transition transition)
+{
+    m_stack.resetTo(std::move(factory), std::move(viewData));
+    changed(transition == Transition::Default ? Transition::SlideRight : transition);
 }
 
 std::optional<ViewData> ViewNavigator::poppedViewReturnedObject() const
@@ -88,10 +89,13 @@ std::optional<ViewData> ViewNavigator::poppedViewReturnedObject() const
     return top ? top->returnedObject : std::nullopt;
 }
 
-std::optional<ViewData> ViewNavigator::activeReturnObject() const
+std::optional<ViewData> ViewNavigator::returnOf(const ViewStack::Entry &entry) const
 {
-    // A pop always leaves a record, even when the screen returns nothing.
-    return m_active ? m_active->createReturnObject() : ViewData();
+    // The live screen says what it returns (it may return none); an entry never built this time
+    // hands back its data.
+    if (entry && entry == m_activeEntry && m_active)
+        return m_active->createReturnObject();
+    return ViewStack::defaultReturn(entry);
 }
 
 bool ViewNavigator::isTransitionRunning() const
@@ -99,35 +103,54 @@ bool ViewNavigator::isTransitionRunning() const
     return m_animation && m_animation->state() == QAbstractAnimation::Running;
 }
 
-void ViewNavigator::change(std::function<void()> step)
+void ViewNavigator::changed(Transition transition)
 {
-    m_pending.append(std::move(step));
-    if (m_changing)
+    m_pending = true;
+    m_transition = transition;
+    if (m_settleQueued || m_settling)
         return;
-    m_changing = true;
-    while (!m_pending.isEmpty()) {
-        const auto next = m_pending.takeFirst();
-        next();
-    }
-    m_changing = false;
+    m_settleQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_settleQueued = false;
+            settle();
+        },
+        Qt::QueuedConnection);
 }
 
-void ViewNavigator::showTop(Transition transition)
+void ViewNavigator::settle()
 {
+    if (!m_pending || m_settling)
+        return;
+    m_settling = true;
     finishTransition();
     NavigatorScreen *outgoing = m_active;
-    NavigatorScreen *incoming = nullptr;
-    const auto top = m_stack.top();
-    if (top && top->factory)
-        incoming = top->factory();
-    if (incoming) {
+    QPointer<NavigatorScreen> incoming;
+    // A screen that asks for a change while it is created gives way at once to the screen that change
+    // puts on top.
+    while (m_pending) {
+        m_pending = false;
+        if (incoming) {
+            incoming->hide();
+            incoming->deleteLater();
+        }
+        const ViewStack::Entry top = m_stack.top();
+        incoming = top && top->factory ? top->factory() : nullptr;
+        m_active = incoming;
+        m_activeEntry = top;
+        if (!incoming)
+            continue;
+        incoming->hide();
         incoming->setParent(m_holder);
         incoming->attach(this, top);
         incoming->setGeometry(m_holder->rect());
-    }
-    m_active = incoming;
-    if (incoming) {
         incoming->runCreationComplete();
+    }
+    const Transition transition = m_transition;
+    m_settling = false;
+
+    if (incoming) {
         incoming->show();
         incoming->raise();
     }
@@ -190,6 +213,7 @@ void ViewNavigator::completeChange()
 
 bool ViewNavigator::handleBackKey()
 {
+    settle();
     if (!m_active)
         return false;
     if (m_active->backKeyPressed())

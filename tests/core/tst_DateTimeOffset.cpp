@@ -105,6 +105,52 @@ private slots:
         QCOMPARE(summer->toString(), "2017-07-15T08:00:00-04:00");
     }
 
+    // Text without designator and fields are device wall time: on a clock-change day the hours
+    // after the change are not an hour off, a time in the spring-forward gap moves forward by the
+    // gap, and of a time that occurs twice the first counts.
+    void clockChangeDaysAreWallTime_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("instant");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("New York, spring") << QByteArray("America/New_York") << "2017-03-12T12:00:00"
+                                          << utc(2017, 3, 12, 16, 0) << "2017-03-12T12:00:00-04:00";
+        QTest::newRow("New York, autumn") << QByteArray("America/New_York") << "2017-11-05T12:00:00"
+                                          << utc(2017, 11, 5, 17, 0) << "2017-11-05T12:00:00-05:00";
+        QTest::newRow("New York, in the gap") << QByteArray("America/New_York") << "2017-03-12T02:30:00"
+                                              << utc(2017, 3, 12, 7, 30) << "2017-03-12T03:30:00-04:00";
+        QTest::newRow("New York, twice") << QByteArray("America/New_York") << "2017-11-05T01:30:00"
+                                         << utc(2017, 11, 5, 5, 30) << "2017-11-05T01:30:00-04:00";
+        QTest::newRow("St John's, spring") << QByteArray("America/St_Johns") << "2017-03-12T12:00:00"
+                                           << utc(2017, 3, 12, 14, 30) << "2017-03-12T12:00:00-02:30";
+        QTest::newRow("Chatham, autumn") << QByteArray("Pacific/Chatham") << "2017-04-02T12:00:00"
+                                         << utc(2017, 4, 1, 23, 15) << "2017-04-02T12:00:00+12:45";
+        QTest::newRow("Chatham, in the gap") << QByteArray("Pacific/Chatham") << "2017-09-24T03:00:00"
+                                             << utc(2017, 9, 23, 14, 15) << "2017-09-24T04:00:00+13:45";
+    }
+    void clockChangeDaysAreWallTime()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, text);
+        QFETCH(QDateTime, instant);
+        QFETCH(QString, written);
+        useDeviceZone(zone);
+        const auto value = DateTimeOffset::parse(text);
+        QVERIFY(value);
+        QCOMPARE(value->toLocal(), instant);
+        QCOMPARE(value->toString(), written);
+
+        const QDateTime fields = QDateTime::fromString(text, Qt::ISODate);
+        const DateTimeOffset fromFields =
+            DateTimeOffset::fromFields(fields.date().year(), fields.date().month() - 1, fields.date().day(),
+                                       fields.time().hour(), fields.time().minute());
+        QCOMPARE(fromFields.toLocal(), instant);
+        QCOMPARE(fromFields.toString(), written);
+        QCOMPARE(DateTimeOffset::deviceWallTime(fields.date(), fields.time().msecsSinceStartOfDay()),
+                 instant);
+    }
+
     // toOffset gives a device-time date whose fields are the wall time at that offset,
     // in either daylight-saving season of the device.
     void showsWallTimeAtAnOffset()
@@ -172,6 +218,7 @@ private slots:
         QTest::newRow("one-digit month") << "2013-1-1T17:00:00-05:00" << false;
         QTest::newRow("hours out of range") << "2017-03-25T01:41:00-24:00" << false;
         QTest::newRow("empty") << "" << false;
+        QTest::newRow("final line feed") << "2017-03-25T01:41:00-04:00\n" << false;
     }
     void numericOffsetDesignator()
     {

@@ -124,6 +124,34 @@ private slots:
             QCOMPARE(events.events[i].operation, OperationId(0));
     }
 
+    // Requests go out in the chain's order: the system before its location, then the status,
+    // energy, utility events, unit statuses and weather. Answers arrive on parallel connections in
+    // any order, so the order of signing (the OAuth timestamps rise strictly) is the order sent.
+    void requestsGoOutInTheChainsOrder()
+    {
+        const OperationId op = Model::initData();
+        QCOMPARE(ModelEvents::waitFor(op).type, MySolvaneEvent::COMPLETE);
+        QTRY_VERIFY(unitStatusAcknowledged("1001"));
+        QTRY_COMPARE(weatherGets(), 1);
+        QList<FakeCloudRequest> gets;
+        for (const FakeCloudRequest &r : m_cloud->requests()) {
+            if (r.method == QLatin1String("GET"))
+                gets << r;
+        }
+        std::stable_sort(gets.begin(), gets.end(), [](const FakeCloudRequest &a, const FakeCloudRequest &b) {
+            return a.oauth.value(QStringLiteral("oauth_timestamp")).toLongLong() <
+                   b.oauth.value(QStringLiteral("oauth_timestamp")).toLongLong();
+        });
+        QStringList paths;
+        for (const FakeCloudRequest &r : gets)
+            paths << r.path;
+        QCOMPARE(paths, (QStringList{FakeCloudScenario::locationsPath(), sys("1001"),
+                                     FakeCloudScenario::locationPath("101"), sys("1001", "/status"),
+                                     sys("1001", "/energy"), sys("1001", "/utility_events"),
+                                     sys("1001", "/idu_status"), sys("1001", "/odu_status"),
+                                     FakeCloudScenario::weatherPath("30301")}));
+    }
+
     // The first announcement waits for status, energy and utility events; an initial unit
     // status after it announces again, one before it does not.
     void announcesOnceForEachLateUnitStatus()

@@ -8,6 +8,8 @@
 class tst_ModelTables : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { Seams::setDeviceTimeZone(nullptr); }
+
     void pickerRows()
     {
         const auto &hours = Model::hourDataProvider;
@@ -203,6 +205,39 @@ private slots:
         const QDateTime local = result.toTimeZone(Seams::deviceTimeZone());
         QCOMPARE(local.date(), now.date().addDays(dayShift));
         QCOMPARE(local.time(), time);
+    }
+
+    // A time in the device's spring-forward gap moves forward by the gap, the same day; it is
+    // never an invalid date.
+    void dateFromMilitaryTimeInTheGap_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expected");
+        QTest::newRow("New York") << QByteArray("America/New_York")
+                                  << QDateTime(QDate(2017, 3, 12), QTime(6, 0, 17, 250), Qt::UTC) << "02:30"
+                                  << QDateTime(QDate(2017, 3, 12), QTime(7, 30, 17, 250), Qt::UTC);
+        QTest::newRow("St John's") << QByteArray("America/St_Johns")
+                                   << QDateTime(QDate(2017, 3, 12), QTime(4, 30, 17, 250), Qt::UTC) << "02:30"
+                                   << QDateTime(QDate(2017, 3, 12), QTime(6, 0, 17, 250), Qt::UTC);
+        QTest::newRow("Chatham") << QByteArray("Pacific/Chatham")
+                                 << QDateTime(QDate(2017, 9, 23), QTime(12, 0, 17, 250), Qt::UTC) << "03:00"
+                                 << QDateTime(QDate(2017, 9, 23), QTime(14, 15, 17, 250), Qt::UTC);
+    }
+    void dateFromMilitaryTimeInTheGap()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, now);
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        const QTimeZone deviceZone(zone);
+        Seams::setDeviceTimeZone([deviceZone] { return deviceZone; });
+        FakeClock clock(now);
+        const QDateTime result = Model::getDateFromMilitaryTime(text);
+        QVERIFY(result.isValid());
+        QCOMPARE(result, expected);
+        QCOMPARE(result.toTimeZone(deviceZone).date(), now.toTimeZone(deviceZone).date());
     }
 };
 

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 // Zone 1 of the fixture: Sunday 06:00 wake, 08:00 away, 17:00 home, 22:00 sleep; Monday 05:00
 // away (off), 07:00 "Home"; Tuesday only a disabled period; Wednesday none; Thursday one period
 // with an unreadable time; Friday 18:00 away; Saturday 22:00 sleep and 09:00 manual, in that
@@ -98,6 +100,50 @@ private slots:
         }
     }
 
+    // The next start is today's wall time on the device: a start inside the spring-forward gap
+    // moves forward by the gap, as the device's clock does, and never becomes the present moment.
+    void nextStartOnClockChangeDays_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("time"); // the lookup, at the device's offset; also the clock
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QDateTime>("instant");
+        QTest::newRow("New York") << QByteArray("America/New_York") << "2017-03-12T01:00:00-05:00"
+                                  << "03:30" << QDateTime(QDate(2017, 3, 12), QTime(7, 30), Qt::UTC);
+        QTest::newRow("St John's") << QByteArray("America/St_Johns") << "2017-03-12T01:00:00-03:30"
+                                   << "03:30" << QDateTime(QDate(2017, 3, 12), QTime(6, 0), Qt::UTC);
+        QTest::newRow("Chatham") << QByteArray("Pacific/Chatham") << "2017-09-24T02:40:00+12:45"
+                                 << "04:00" << QDateTime(QDate(2017, 9, 23), QTime(14, 15), Qt::UTC);
+    }
+    void nextStartOnClockChangeDays()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, time);
+        QFETCH(QString, start);
+        QFETCH(QDateTime, instant);
+        const QTimeZone deviceZone(zone);
+        Seams::setDeviceTimeZone([deviceZone] { return deviceZone; });
+        // Sunday: 02:30 lies in the gaps of New York and St John's, 03:00 in Chatham's.
+        auto period = [](int id, const char *at) {
+            return QStringLiteral("<period id=\"%1\"><time>%2</time><activity>sleep</activity>"
+                                  "<enabled>on</enabled></period>")
+                .arg(id)
+                .arg(QLatin1String(at));
+        };
+        Model::setSystemData(std::make_shared<MySolvaneSystemData>(
+            QStringLiteral("<system><config><zones><zone id=\"1\"><program><day id=\"Sunday\">") +
+            period(1, "00:15") + period(2, "02:30") + period(3, "03:00") + period(4, "12:00") +
+            QStringLiteral("</day></program></zone></zones></config></system>")));
+        const std::optional<DateTimeOffset> at = DateTimeOffset::parse(time);
+        QVERIFY(at);
+        FakeClock clock(at->toLocal());
+
+        const std::optional<DateTimeOffset> end = ScheduleUtil::getCurrentSchedulePeriodEndTime(*at, 1);
+        QVERIFY(end);
+        QCOMPARE(end->toLocal(), instant);
+        QCOMPARE(end->toOriginal().time().toString(QStringLiteral("HH:mm")), start);
+    }
+
     void zoneWithoutProgramAndSelectedZone()
     {
         const DateTimeOffset at = *DateTimeOffset::parse(QStringLiteral("2017-03-26T07:59:00-04:00"));
@@ -126,12 +172,54 @@ private slots:
         QTest::newRow("one hour digit") << "7:30" << -1;
         QTest::newRow("minutes 60") << "12:60" << -1;
         QTest::newRow("trailing text") << "12:30pm" << -1;
+        QTest::newRow("final line feed") << "08:00\n" << -1;
     }
     void minutesOfDay()
     {
         QFETCH(QString, text);
         QFETCH(int, minutes);
         QCOMPARE(ScheduleUtil::minutesOfDay(text).value_or(-1), minutes);
+    }
+
+    // Signed minutes of the day as the clock shows them, wrapped into the day.
+    void timeTexts_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("military");
+        QTest::addColumn<QString>("formatted");
+        QTest::addColumn<QString>("shortForm");
+        QTest::newRow("midnight") << 0 << u"00:00"_s << u"12:00am"_s << u"12:00a"_s;
+        QTest::newRow("morning") << 6 * 60 << u"06:00"_s << u"6:00am"_s << u"6:00a"_s;
+        QTest::newRow("quarter past") << 8 * 60 + 15 << u"08:15"_s << u"8:15am"_s << u"8:15a"_s;
+        QTest::newRow("off the quarter hour") << 8 * 60 + 10 << u"08:10"_s << u"8:10am"_s << u"8:10a"_s;
+        QTest::newRow("noon") << 12 * 60 << u"12:00"_s << u"12:00pm"_s << u"12:00p"_s;
+        QTest::newRow("after noon") << 12 * 60 + 15 << u"12:15"_s << u"12:15pm"_s << u"12:15p"_s;
+        QTest::newRow("evening") << 17 * 60 << u"17:00"_s << u"5:00pm"_s << u"5:00p"_s;
+        QTest::newRow("last quarter") << 23 * 60 + 45 << u"23:45"_s << u"11:45pm"_s << u"11:45p"_s;
+        QTest::newRow("end of the day") << 24 * 60 << u"00:00"_s << u"12:00am"_s << u"12:00a"_s;
+        QTest::newRow("before the day") << -15 << u"23:45"_s << u"11:45pm"_s << u"11:45p"_s;
+    }
+    void timeTexts()
+    {
+        QFETCH(int, minutes);
+        QFETCH(QString, military);
+        QFETCH(QString, formatted);
+        QFETCH(QString, shortForm);
+        QCOMPARE(ScheduleUtil::militaryTime(minutes), military);
+        QCOMPARE(ScheduleUtil::formattedTime(minutes), formatted);
+        QCOMPARE(ScheduleUtil::shortTime(minutes), shortForm);
+    }
+
+    // The schedule's own forms agree with the model's date-time forms at every quarter hour.
+    void timeTextsMatchTheModelForms()
+    {
+        FakeClock clock(FakeClock::statusMoment());
+        const QDate day(2017, 3, 25); // no change of offset in any test zone
+        for (int minutes = 0; minutes < ScheduleUtil::MINUTES_PER_DAY; minutes += 15) {
+            const QDateTime at(day, QTime(minutes / 60, minutes % 60), Seams::deviceTimeZone());
+            QCOMPARE(ScheduleUtil::formattedTime(minutes), Model::getFormattedTime(at));
+            QCOMPARE(ScheduleUtil::militaryTime(minutes), Model::getMilitaryTime(at));
+        }
     }
 };
 

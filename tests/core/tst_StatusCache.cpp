@@ -273,6 +273,66 @@ private slots:
         QCOMPARE(cache.getStatus(1).htsp, 62.0);
     }
 
+    // A change of the configuration's units: the set points shown for the selected system follow,
+    // through the model's tables, whatever their source and pending flag. Zone 1 holds pending
+    // edits, zone 2 the status's 68/72.
+    void unitsChangeConvertsSetpoints_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<double>("heat");
+        QTest::addColumn<double>("cool");
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QString>("fromStatus");
+        QTest::newRow("F to C") << "F"
+                                << "C" << 68.0 << 71.0 << "20/21.5"
+                                << "20/22";
+        QTest::newRow("C to F") << "C"
+                                << "F" << 21.5 << 22.0 << "71/72"
+                                << "/"; // 68 and 72 C: off the tables
+        QTest::newRow("unknown stays unknown") << "F"
+                                               << "C" << std::nan("") << 72.0 << "/22"
+                                               << "20/22";
+        QTest::newRow("off the tables becomes unknown") << "F"
+                                                        << "C" << 200.0 << -50.0 << "/"
+                                                        << "20/22";
+        QTest::newRow("same units: nothing") << "F"
+                                             << "F" << 68.0 << 72.0 << "68/72"
+                                             << "68/72";
+        QTest::newRow("any other target means F") << "C"
+                                                  << "x" << 20.0 << 22.0 << "68/72"
+                                                  << "/";
+    }
+    void unitsChangeConvertsSetpoints()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(double, heat);
+        QFETCH(double, cool);
+        FakeClock clock(FakeClock::statusMoment());
+        StatusCache &cache = Model::statusCache();
+        Model::setSystemIndex(0);
+        cache.initialize();
+        cache.setSetpoints(1, heat, cool);
+        Model::setSystemIndex(1);
+        cache.setSetpoints(1, heat, cool);
+        Model::setSystemIndex(0);
+
+        cache.convertSetpoints(from, to);
+
+        auto pair = [](const ZoneStatus &z) {
+            return XmlUtil::formatNumber(z.htsp) + QLatin1Char('/') + XmlUtil::formatNumber(z.clsp);
+        };
+        QTEST(pair(cache.getStatus(1)), "edited");
+        QTEST(pair(cache.getStatus(2)), "fromStatus");
+        QVERIFY(cache.getStatus(1).hasPendingChanges);
+        QVERIFY(!cache.getStatus(2).hasPendingChanges);
+        // Another system's entries keep their units.
+        Model::setSystemIndex(1);
+        QCOMPARE(pair(cache.getStatus(1)),
+                 XmlUtil::formatNumber(heat) + QLatin1Char('/') + XmlUtil::formatNumber(cool));
+    }
+
     void withoutRecords()
     {
         Model::setSystemData(nullptr);

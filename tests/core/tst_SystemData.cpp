@@ -694,6 +694,178 @@ private slots:
         QCOMPARE(d->dehumidifyVentilatorSpeedHome(), QStringLiteral("low50"));
     }
 
+    // Every accessor reads and writes its own element: a swap of two names (heating and cooling
+    // side, Away and Vacation) fails here. Each element starts with a text of its own.
+    void humidityFreshAirAndWindowElements()
+    {
+        using S = MySolvaneSystemData;
+        struct Row {
+            QString parent;
+            QString child;
+            std::function<QString(const S &)> get; // null: write only
+            std::function<void(S &)> set;          // writes "new", 4 or true
+            QString written;
+        };
+        QList<Row> rows;
+        const auto text = [&rows](const char *parent, const char *child, QString (S::*get)() const,
+                                  void (S::*set)(const QString &)) {
+            rows.append({QString::fromLatin1(parent), QString::fromLatin1(child),
+                         get ? std::function<QString(const S &)>(std::mem_fn(get)) : nullptr,
+                         [set](S &r) { (r.*set)(QStringLiteral("new")); }, QStringLiteral("new")});
+        };
+        const auto flag = [&rows](const char *parent, const char *child, bool (S::*get)() const,
+                                  void (S::*set)(bool)) {
+            rows.append(
+                {QString::fromLatin1(parent), QString::fromLatin1(child),
+                 [get](const S &r) { return (r.*get)() ? QStringLiteral("on") : QStringLiteral("off"); },
+                 [set](S &r) { (r.*set)(true); }, QStringLiteral("on")});
+        };
+        text("humidityHome", "humid", &S::humidifyHomeMode, &S::setHumidifyHomeMode);
+        text("humidityAway", "humid", &S::humidifyAwayMode, &S::setHumidifyAwayMode);
+        text("humidityVacation", "humid", nullptr, &S::setHumidifyVacationMode);
+        text("humidityHome", "rhtg", &S::humidifyHomeSetPoint, &S::setHumidifyHomeSetPoint);
+        text("humidityAway", "rhtg", &S::humidifyAwaySetPoint, &S::setHumidifyAwaySetPoint);
+        text("humidityVacation", "rhtg", &S::humidifyVacationSetPoint, &S::setHumidifyVacationSetPoint);
+        flag("humidityHome", "humidifier", &S::humidifyHomeHumidifier, &S::setHumidifyHomeHumidifier);
+        flag("humidityAway", "humidifier", &S::humidifyAwayHumidifier, &S::setHumidifyAwayHumidifier);
+        flag("humidityVacation", "humidifier", &S::humidifyVacationHumidifier,
+             &S::setHumidifyVacationHumidifier);
+        text("humidityHome", "rclg", &S::dehumidifyHomeSetPoint, &S::setDehumidifyHomeSetPoint);
+        text("humidityAway", "rclg", &S::dehumidifyAwaySetPoint, &S::setDehumidifyAwaySetPoint);
+        text("humidityVacation", "rclg", &S::dehumidifyVacationSetPoint, &S::setDehumidifyVacationSetPoint);
+        text("humidityHome", "rclgovercool", &S::dehumidifyOvercoolHome, &S::setDehumidifyOvercoolHome);
+        text("humidityAway", "rclgovercool", &S::dehumidifyOvercoolAway, &S::setDehumidifyOvercoolAway);
+        text("humidityVacation", "rclgovercool", &S::dehumidifyOvercoolVacation,
+             &S::setDehumidifyOvercoolVacation);
+        text("humidityHome", "venthtg", &S::humidifyVentilatorHome, &S::setHumidifyVentilatorHome);
+        text("humidityAway", "venthtg", &S::humidifyVentilatorAway, &S::setHumidifyVentilatorAway);
+        text("humidityVacation", "venthtg", &S::humidifyVentilatorVacation,
+             &S::setHumidifyVentilatorVacation);
+        text("humidityHome", "ventspdhtg", &S::humidifyVentilatorSpeedHome,
+             &S::setHumidifyVentilatorSpeedHome);
+        text("humidityAway", "ventspdhtg", &S::humidifyVentilatorSpeedAway,
+             &S::setHumidifyVentilatorSpeedAway);
+        text("humidityVacation", "ventspdhtg", &S::humidifyVentilatorSpeedVacation,
+             &S::setHumidifyVentilatorSpeedVacation);
+        text("humidityHome", "ventclg", &S::dehumidifyVentilatorHome, &S::setDehumidifyVentilatorHome);
+        text("humidityAway", "ventclg", &S::dehumidifyVentilatorAway, &S::setDehumidifyVentilatorAway);
+        text("humidityVacation", "ventclg", &S::dehumidifyVentilatorVacation,
+             &S::setDehumidifyVentilatorVacation);
+        text("humidityHome", "ventspdclg", &S::dehumidifyVentilatorSpeedHome,
+             &S::setDehumidifyVentilatorSpeedHome);
+        text("humidityAway", "ventspdclg", &S::dehumidifyVentilatorSpeedAway,
+             &S::setDehumidifyVentilatorSpeedAway);
+        text("humidityVacation", "ventspdclg", &S::dehumidifyVentilatorSpeedVacation,
+             &S::setDehumidifyVentilatorSpeedVacation);
+        flag("windowprotect", "enabled", &S::windowProtectEnabled, &S::setWindowProtectEnabled);
+        flag("windowprotect", "ventprotect", &S::windowProtectVentilator, &S::setWindowProtectVentilator);
+        rows.append({QStringLiteral("windowprotect"), QStringLiteral("rhtg"),
+                     [](const S &r) { return QString::number(r.windowProtectHumidificationTarget()); },
+                     [](S &r) { r.setWindowProtectHumidificationTarget(4); }, QStringLiteral("4")});
+
+        // Texts "1", "2", ... in row order (flags "off"), grouped by parent.
+        QMap<QString, QString> children;
+        QList<QString> stored;
+        for (int i = 0; i < rows.size(); ++i) {
+            const bool isFlag = rows[i].written == QLatin1String("on");
+            stored << (isFlag ? QStringLiteral("off") : QString::number(i + 1));
+            children[rows[i].parent] += QStringLiteral("<%1>%2</%1>").arg(rows[i].child, stored.last());
+        }
+        QString config;
+        for (auto it = children.cbegin(); it != children.cend(); ++it)
+            config += QStringLiteral("<%1>%2</%1>").arg(it.key(), it.value());
+        const auto elementText = [](const Record &r, const Row &row) {
+            return r->config().child(row.parent).childText(row.child);
+        };
+
+        for (int i = 0; i < rows.size(); ++i) {
+            const Row &row = rows[i];
+            const QString what = row.parent + u'/' + row.child;
+            Record r = withConfig(config);
+            if (row.get)
+                QVERIFY2(row.get(*r) == stored[i],
+                         qPrintable(what + QStringLiteral(" reads ") + row.get(*r)));
+            row.set(*r);
+            for (int j = 0; j < rows.size(); ++j) {
+                const QString expected = j == i ? row.written : stored[j];
+                QVERIFY2(elementText(r, rows[j]) == expected,
+                         qPrintable(QStringLiteral("writing ") + what + QStringLiteral(" left ") +
+                                    rows[j].parent + u'/' + rows[j].child + QStringLiteral(" at ") +
+                                    elementText(r, rows[j])));
+            }
+        }
+    }
+
+    // The equipment flags count only the exact text "on"; the two text accessors hand it on as it is.
+    void equipmentFlagsAreExactlyOn_data()
+    {
+        QTest::addColumn<QString>("element"); // "<none>": missing
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on") << "on" << true;
+        QTest::newRow("upper case") << "ON" << false;
+        QTest::newRow("true") << "true" << false;
+        QTest::newRow("yes") << "yes" << false;
+        QTest::newRow("with a space") << " on" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("missing") << "<none>" << false;
+    }
+    void equipmentFlagsAreExactlyOn()
+    {
+        QFETCH(QString, element);
+        QFETCH(bool, on);
+        const bool missing = element == QLatin1String("<none>");
+        const auto with = [&](const char *name) {
+            return withConfig(missing ? QString()
+                                      : QStringLiteral("<%1>%2</%1>").arg(QLatin1String(name), element));
+        };
+        // Each flag reads its own element and no other.
+        const QList<QPair<const char *, bool (MySolvaneSystemData::*)() const>> flags = {
+            {"cfgfan", &MySolvaneSystemData::fanEnabled},
+            {"cfghumid", &MySolvaneSystemData::cfghumid},
+            {"cfgvent", &MySolvaneSystemData::cfgvent},
+            {"cfguv", &MySolvaneSystemData::cfguv}};
+        for (const auto &flag : flags) {
+            const Record r = with(flag.first);
+            for (const auto &other : flags)
+                QVERIFY2(((*r).*other.second)() == (on && other.first == flag.first), other.first);
+        }
+        const QString text = missing ? QString() : element;
+        QCOMPARE(with("cfgfan")->cfgfan(), text);
+        QCOMPARE(with("cfgauto")->autoEnabled(), text);
+        QCOMPARE(with("cfgfan")->autoEnabled(), QString());
+    }
+
+    // The value tables the humidity and fresh-air screens step through, by code.
+    void humidityAndFreshAirValueTables()
+    {
+        using S = MySolvaneSystemData;
+        QCOMPARE(S::HUMIDIFY_SET_POINTS, (QList<int>{0, 5, 10, 15, 20, 25, 30, 35, 40, 45}));
+        const std::optional<int> none;
+        QCOMPARE(S::DEHUMIDIFY_SET_POINTS, (QList<std::optional<int>>{none, 46, 48, 50, 52, 54, 56, 58, none,
+                                                                      none, none, none, 55, 60, 65, 0}));
+        QCOMPARE(S::DEHUMIDIFY_HOME_SET_POINTS, (QList<int>{0, 46, 48, 50, 52, 54, 56, 58}));
+        QCOMPARE(S::WINDOW_PROTECT_SET_POINTS, (QList<std::optional<int>>{none, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        QCOMPARE(S::FRESH_AIR_AUTO_SPEEDS, (QStringList{"low", "med", "high"}));
+        QCOMPARE(S::FRESH_AIR_MANUAL_SPEEDS,
+                 (QStringList{"low25", "low50", "low75", "low100", "med", "high"}));
+    }
+
+    void dealerTexts()
+    {
+        const auto record = [](const QString &dealer) {
+            return std::make_shared<MySolvaneSystemData>(
+                QStringLiteral("<system><dealer>%1</dealer><config/></system>").arg(dealer));
+        };
+        Record r = record(QStringLiteral("<name>Cool Air</name><phone>555-0100</phone><phoneExt>12</phoneExt>"
+                                         "<url>https://dealer.example</url><email>a@dealer.example</email>"));
+        QCOMPARE(r->dealerName(), QStringLiteral("Cool Air"));
+        QCOMPARE(r->dealerPhone(), QStringLiteral("555-0100"));
+        QCOMPARE(r->dealerURL(), QStringLiteral("https://dealer.example"));
+        Record bare = record(QStringLiteral("<phoneExt>12</phoneExt><email>a@dealer.example</email>"));
+        QCOMPARE(bare->dealerPhone(), QString());
+        QCOMPARE(bare->dealerURL(), QString());
+    }
+
     void backlight_data()
     {
         QTest::addColumn<QString>("config");
@@ -785,6 +957,35 @@ private slots:
         QCOMPARE(MySolvaneSystemData::GAS_UNIT_PRICE_MATRIX.value("cubicmeter").def(), 0.39);
         QCOMPARE(MySolvaneSystemData::GAS_UNIT_PRICE_MATRIX.value("therm").max(), 99.9);
         QVERIFY(!MySolvaneSystemData::GAS_UNIT_PRICE_MATRIX.contains("litre"));
+    }
+
+    // Cents come from the decimal text, halves away from zero, not from the nearest double (0.285
+    // is stored as 0.28499999999999998), so equal texts always step alike.
+    void priceCentsFromDecimalText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("stepped"); // written after one cent up
+        QTest::newRow("0.285") << "0.285" << qint64(29) << "0.3";
+        QTest::newRow("0.145") << "0.145" << qint64(15) << "0.16";
+        QTest::newRow("0.115") << "0.115" << qint64(12) << "0.13";
+        QTest::newRow("1.005") << "1.005" << qint64(101) << "1.02";
+        QTest::newRow("negative half") << "-0.285" << qint64(-29) << "-0.28";
+        QTest::newRow("exponent") << "2.85e-1" << qint64(29) << "0.3";
+    }
+    void priceCentsFromDecimalText()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, cents);
+        QFETCH(QString, stepped);
+        Record r = withConfig(QStringLiteral("<erate>%1</erate><grate>%1</grate>").arg(text));
+        QCOMPARE(r->erateCents(), cents);
+        QCOMPARE(r->grateCents(), cents);
+        // Not stepped: the stored text stays.
+        r->setErateCents(cents);
+        QCOMPARE(configChild(r, QStringLiteral("erate")), text);
+        r->setGrateCents(r->grateCents() + 1);
+        QCOMPARE(configChild(r, QStringLiteral("grate")), stepped);
     }
 
     void utilityEventSettings()

@@ -186,6 +186,7 @@ private slots:
         QTest::newRow("one-digit day") << "2017-03-5T01:41:00-04:00" << false << 0.0 << "";
         QTest::newRow("garbage") << "soon" << false << 0.0 << "";
         QTest::newRow("empty") << "" << false << 0.0 << "";
+        QTest::newRow("final line feed") << "2017-03-25T01:41:00-04:00\n" << false << 0.0 << "";
     }
     void localTime()
     {

@@ -14,17 +14,25 @@ struct UsedKey {
     QString where;
 };
 
-// The literal keys of Texts calls in a source text, in the call forms Texts.h names.
-QList<UsedKey> usedKeys(const QString &source, const QString &where)
+// The literal keys of Texts calls in a source text, in the call forms Texts.h names. Lines of
+// comment (examples in the headers) do not count.
+QList<UsedKey> usedKeys(const QString &text, const QString &where)
 {
+    static const QRegularExpression commentLine(QStringLiteral("^\\s*//[^\\n]*"),
+                                                QRegularExpression::MultilineOption);
+    const QString source = QString(text).remove(commentLine);
     // A string literal, bare or in QStringLiteral( ); its text is group 1 (or 2 for a second one).
     static const QString lit = QStringLiteral("(?:QStringLiteral\\(\\s*)?\"([^\"\\\\]*)\"\\s*\\)?");
     static const QRegularExpression content(QStringLiteral("Texts::content\\(\\s*") + lit);
     static const QRegularExpression help(QStringLiteral("Texts::help\\(\\s*") + lit);
+    // A menu row's label key (MenuRow.h).
+    static const QRegularExpression row(QStringLiteral("\\bMenuRow\\(\\s*") + lit);
     static const QRegularExpression get(QStringLiteral("Texts::get\\(\\s*") + lit +
                                         QStringLiteral("\\s*,\\s*") + lit);
     QList<UsedKey> keys;
     for (auto it = content.globalMatch(source); it.hasNext();)
+        keys.append({QStringLiteral("content"), it.next().captured(1), where});
+    for (auto it = row.globalMatch(source); it.hasNext();)
         keys.append({QStringLiteral("content"), it.next().captured(1), where});
     for (auto it = help.globalMatch(source); it.hasNext();)
         keys.append({QStringLiteral("help"), it.next().captured(1), where});
@@ -135,10 +143,12 @@ private slots:
         const QString sample =
             QStringLiteral("label->setText(Texts::content(QStringLiteral(\"noSuchKeyAnywhere\")));\n"
                            "auto t = Texts::get(\"content\", \"alsoMissing\", {name});\n"
-                           "auto h = Texts::help( \"missingHelp\" );\n");
+                           "auto h = Texts::help( \"missingHelp\" );\n"
+                           "rows << MenuRow(QStringLiteral(\"missingRow\")).value(2);\n"
+                           "    // MenuRow(QStringLiteral(\"onlyInAnExample\"))\n");
         const QList<UsedKey> keys = usedKeys(sample, QStringLiteral("sample"));
-        QCOMPARE(keys.size(), 3);
-        QCOMPARE(missingEnglish(keys).size(), 3);
+        QCOMPARE(keys.size(), 4);
+        QCOMPARE(missingEnglish(keys).size(), 4);
     }
 
     void everyKeyInTheCodeHasEnglishText()

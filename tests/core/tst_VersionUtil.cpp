@@ -87,6 +87,9 @@ private slots:
         QTest::newRow("empty") << ""
                                << "" << Version::ZERO;
         QTest::newRow("null") << QString() << "" << Version::ZERO;
+        // The whole text, and nothing else: "$" alone would let a final line feed through.
+        QTest::newRow("final line feed") << "QTMX570284-10.21\n"
+                                         << "" << Version::ZERO;
     }
     void parsesFirmware()
     {
@@ -113,6 +116,7 @@ private slots:
         QTest::newRow("older part number in lower case") << fw("qtmx570284-10.21") << false << false << false;
         QTest::newRow("unknown platform, high version") << fw("QTMX999999-11.0") << false << true << false;
         QTest::newRow("malformed") << fw("garbage") << false << false << false;
+        QTest::newRow("final line feed") << fw("QTMX570284-10.21\n") << false << false << false;
         QTest::newRow("empty") << fw("") << false << false << false;
         QTest::newRow("absent") << std::optional<Firmware>() << true << false << true;
     }

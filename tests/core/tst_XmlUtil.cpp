@@ -23,6 +23,11 @@ private slots:
         QTest::newRow("prefix declared twice")
             << "<a xmlns:p=\"urn:1\" xmlns:p=\"urn:2\"><p:b/></a>" << false << false;
         QTest::newRow("bound prefix") << "<x:a xmlns:x=\"urn:x\"/>" << true << true;
+        // pugixml stops at a NUL: what follows must not vanish into a valid document.
+        QTest::newRow("NUL first") << QString(QChar(0)) + QStringLiteral("not xml at all <<<") << false
+                                   << false;
+        QTest::newRow("NUL alone") << QString(QChar(0)) << false << false;
+        QTest::newRow("NUL after the root") << QStringLiteral("<a/>") + QChar(0) << false << false;
     }
     void strictParse()
     {
@@ -33,6 +38,31 @@ private slots:
         QCOMPARE(bool(doc), parses);
         if (doc)
             QCOMPARE(bool(XmlUtil::rootElement(*doc)), hasRoot);
+    }
+
+    void bytesThatAreNotUtf8DoNotParse_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("ASCII") << QByteArray("<a>x</a>") << true;
+        QTest::newRow("two, three and four bytes")
+            << QByteArray("<a>\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\xA5</a>") << true;
+        QTest::newRow("highest code point") << QByteArray("<a>\xF4\x8F\xBF\xBF</a>") << true;
+        QTest::newRow("Latin-1 byte") << QByteArray("<a>Caf\xE9</a>") << false;
+        QTest::newRow("lone continuation") << QByteArray("<a>\x80</a>") << false;
+        QTest::newRow("cut short") << QByteArray("<a/>\xE2\x82") << false;
+        QTest::newRow("overlong slash") << QByteArray("<a>\xC0\xAF</a>") << false;
+        QTest::newRow("overlong three bytes") << QByteArray("<a>\xE0\x80\xAF</a>") << false;
+        QTest::newRow("surrogate") << QByteArray("<a>\xED\xA0\x80</a>") << false;
+        QTest::newRow("past U+10FFFF") << QByteArray("<a>\xF4\x90\x80\x80</a>") << false;
+        QTest::newRow("FF") << QByteArray("\xFF") << false;
+    }
+    void bytesThatAreNotUtf8DoNotParse()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8);
+        QCOMPARE(XmlUtil::isUtf8(std::string_view(bytes.constData(), size_t(bytes.size()))), utf8);
+        QCOMPARE(bool(XmlUtil::parse(bytes.toStdString())), utf8);
     }
 
     void namespacesAndChildren()

@@ -30,6 +30,22 @@ public:
     }
 };
 
+// A numbered screen that counts its starts.
+class NumberedView : public MySolvaneView {
+    Q_OBJECT
+public:
+    inline static QStringList started;
+    explicit NumberedView(int number) { setTitle(QStringLiteral("S%1").arg(number)); }
+    using MySolvaneView::popToViewIndex;
+
+protected:
+    void init() override
+    {
+        MySolvaneView::init();
+        started << title();
+    }
+};
+
 // A screen that does not describe itself.
 class SilentScreen : public NavigatorScreen {
     Q_OBJECT
@@ -182,10 +198,14 @@ private slots:
         AnalyticsTracker::init(m_navigator);
         AnalyticsTracker *second = AnalyticsTracker::init(m_navigator);
         QCOMPARE(AnalyticsTracker::instance(), second);
+        // One change at a time, each shown before the next.
         m_navigator->pushView(ViewNavigator::factory<ZoneActivityView>());
+        m_navigator->settle();
         // Screens that do not describe themselves send nothing.
         m_navigator->pushView(ViewNavigator::factory<SilentScreen>());
+        m_navigator->settle();
         m_navigator->popView();
+        m_navigator->settle();
         // Back to the home screen: its hit again.
         m_navigator->popView();
         const QList<FakeCloudRequest> sent = settledHits(3);
@@ -194,6 +214,26 @@ private slots:
             titles << hit.queryValue(QStringLiteral("cd"));
         QCOMPARE(titles, (QStringList{"Zone Activity", "Zone Activity", "Home"}));
         QCOMPARE(sent.last().queryValue(QStringLiteral("dp")), QStringLiteral("views::HomeView"));
+    }
+
+    void popToViewIndexReportsOnlyTheScreenItLandsOn()
+    {
+        AnalyticsTracker::init(m_navigator);
+        m_navigator->replaceView([] { return new NumberedView(1); });
+        for (int n = 2; n <= 5; ++n)
+            m_navigator->pushView([n] { return new NumberedView(n); });
+        m_navigator->settle();
+        QTRY_COMPARE(hits().size(), 1);
+        QCOMPARE(hits().last().queryValue(QStringLiteral("cd")), QStringLiteral("S5"));
+        m_cloud->clearRequests();
+        NumberedView::started.clear();
+
+        static_cast<NumberedView *>(m_navigator->activeView())->popToViewIndex(2);
+        QCOMPARE(m_navigator->length(), 2);
+        const QList<FakeCloudRequest> sent = settledHits(1);
+        QCOMPARE(NumberedView::started, QStringList{"S2"});
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().queryValue(QStringLiteral("cd")), QStringLiteral("S2"));
     }
 
     void theClientIdOutlivesTheTracker()

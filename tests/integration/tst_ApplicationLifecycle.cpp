@@ -2,7 +2,9 @@
 #include "FakeCloudScenario.h"
 #include "MySolvane.h"
 #include "MySolvaneAndroid.h"
+#include "MySolvaneScreens.h"
 #include "NavigatorScreen.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
 #include "analytics/AnalyticsTracker.h"
@@ -35,7 +37,7 @@ QString configPath()
 
 template <typename T> T *top(MySolvane *app)
 {
-    return qobject_cast<T *>(app->navigator()->activeView());
+    return qobject_cast<T *>(ScreenFrame::topOf(app->navigator()));
 }
 
 void click(QWidget *widget)
@@ -92,9 +94,10 @@ private slots:
     void initTestCase()
     {
         ViewNavigator::setTransitionsEnabled(false);
-        MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN,
-                                    ViewNavigator::factory<standin::LoginViewScrolling>());
-        MySolvane::setScreenFactory(MySolvane::LOGIN_VIEW, ViewNavigator::factory<standin::LoginView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN,
+                                     ViewNavigator::factory<standin::LoginViewScrolling>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::LOGIN_VIEW,
+                                     ViewNavigator::factory<standin::LoginView>());
     }
     void init()
     {
@@ -141,7 +144,7 @@ private slots:
         MySolvaneAndroid phone;
         QCOMPARE(phone.authoringDensity(), 160);
         QCOMPARE(phone.windowTitle(), QStringLiteral("MySolvane"));
-        QVERIFY(qobject_cast<standin::LoginViewScrolling *>(phone.navigator()->activeView()));
+        QVERIFY(qobject_cast<standin::LoginViewScrolling *>(ScreenFrame::topOf(phone.navigator())));
     }
 
     void brandBackgroundArt_data()

@@ -1,6 +1,7 @@
 #include "FakeCloud.h"
 #include "FakeCloudScenario.h"
 #include "NavigatorScreen.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
 #include "components/AlertPopupContainer.h"
@@ -52,7 +53,10 @@ class tst_EditScreenCloud : public QObject {
     QWidget *m_window = nullptr;
     ViewNavigator *m_navigator = nullptr;
 
-    ZoneNameEditView *edit() const { return qobject_cast<ZoneNameEditView *>(m_navigator->activeView()); }
+    ZoneNameEditView *edit() const
+    {
+        return qobject_cast<ZoneNameEditView *>(ScreenFrame::topOf(m_navigator));
+    }
 
     void renameAndSave(const QString &name)
     {

@@ -1,6 +1,8 @@
 #include "FakeCloud.h"
 #include "FakeCloudScenario.h"
 #include "MySolvane.h"
+#include "MySolvaneScreens.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
 #include "data/Model.h"
@@ -25,7 +27,7 @@ const QString POST = QStringLiteral("POST");
 
 template <typename T> T *top(MySolvane *app)
 {
-    return qobject_cast<T *>(app->navigator()->activeView());
+    return qobject_cast<T *>(ScreenFrame::topOf(app->navigator()));
 }
 } // namespace
 
@@ -63,8 +65,9 @@ class tst_HomeApplication : public QObject {
 private slots:
     void initTestCase()
     {
-        MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN, ViewNavigator::factory<LoginViewScrolling>());
-        MySolvane::setScreenFactory(MySolvane::LOGIN_VIEW, ViewNavigator::factory<LoginView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN,
+                                     ViewNavigator::factory<LoginViewScrolling>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::LOGIN_VIEW, ViewNavigator::factory<LoginView>());
     }
     void init()
     {
@@ -95,8 +98,7 @@ private slots:
         QCOMPARE(m_app->navigator()->length(), 1);
         QCOMPARE(home->currentState(), HomeView::STATE_DEFAULT);
         QCOMPARE(m_cloud->lastRequest(POST, QStringLiteral("/users/authenticated")).authError, QString());
-        QTRY_VERIFY(!screenViews().isEmpty());
-        QCOMPARE(screenViews().constLast(), QStringLiteral("Home"));
+        QTRY_COMPARE(screenViews().value(screenViews().size() - 1), QStringLiteral("Home"));
         Screenshots::save(m_app.get(), QStringLiteral("HomeView_signedIn"));
     }
 

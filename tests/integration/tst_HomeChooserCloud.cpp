@@ -1,5 +1,6 @@
 #include "FakeCloud.h"
 #include "FakeCloudScenario.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
 #include "components/AlertPopupContainer.h"
@@ -62,7 +63,7 @@ class tst_HomeChooserCloud : public QObject {
     QWidget *m_window = nullptr;
     ViewNavigator *m_navigator = nullptr;
 
-    HomeView *home() const { return qobject_cast<HomeView *>(m_navigator->activeView()); }
+    HomeView *home() const { return qobject_cast<HomeView *>(ScreenFrame::topOf(m_navigator)); }
 
     HomeView *wake()
     {

@@ -1,6 +1,8 @@
 #include "FakeCloud.h"
 #include "FakeCloudScenario.h"
 #include "MySolvane.h"
+#include "MySolvaneScreens.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "StatusCache.h"
 #include "ViewNavigator.h"
@@ -77,7 +79,7 @@ class tst_HomeControlsCloud : public QObject {
     std::unique_ptr<FakeClock> m_clock;
     std::unique_ptr<MySolvane> m_app;
 
-    HomeView *home() const { return qobject_cast<HomeView *>(m_app->navigator()->activeView()); }
+    HomeView *home() const { return qobject_cast<HomeView *>(ScreenFrame::topOf(m_app->navigator())); }
 
     Posted lastPost() const
     {
@@ -103,9 +105,10 @@ private slots:
     void initTestCase()
     {
         ViewNavigator::setTransitionsEnabled(false);
-        MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN,
-                                    ViewNavigator::factory<standin::LoginViewScrolling>());
-        MySolvane::setScreenFactory(MySolvane::LOGIN_VIEW, ViewNavigator::factory<standin::LoginView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN,
+                                     ViewNavigator::factory<standin::LoginViewScrolling>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::LOGIN_VIEW,
+                                     ViewNavigator::factory<standin::LoginView>());
     }
     void init()
     {

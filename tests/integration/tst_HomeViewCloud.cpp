@@ -1,6 +1,8 @@
 #include "FakeCloud.h"
 #include "FakeCloudScenario.h"
 #include "MySolvane.h"
+#include "MySolvaneScreens.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
 #include "components/AlertPopupContainer.h"
@@ -65,7 +67,7 @@ class tst_HomeViewCloud : public QObject {
     ViewNavigator *m_navigator = nullptr;
     std::unique_ptr<FakeClock> m_clock;
 
-    HomeView *home() const { return qobject_cast<HomeView *>(m_navigator->activeView()); }
+    HomeView *home() const { return qobject_cast<HomeView *>(ScreenFrame::topOf(m_navigator)); }
 
     static void fireStateTimer(HomeView *home)
     {
@@ -93,9 +95,10 @@ class tst_HomeViewCloud : public QObject {
 private slots:
     void initTestCase()
     {
-        MySolvane::setScreenFactory(HomeView::MENU_VIEW, ViewNavigator::factory<standin::DetailView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::MENU_VIEW,
+                                     ViewNavigator::factory<standin::DetailView>());
     }
-    void cleanupTestCase() { MySolvane::setScreenFactory(HomeView::MENU_VIEW, {}); }
+    void cleanupTestCase() { MySolvaneScreens::setFactory(MySolvaneScreens::MENU_VIEW, {}); }
     void init()
     {
         TestSupport::resetModel();
@@ -213,7 +216,7 @@ private slots:
         HomeView *view = home();
         wakeAndEdit(view);
         tap(view->menuButton());
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<standin::DetailView *>(m_navigator->activeView()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<standin::DetailView *>(ScreenFrame::topOf(m_navigator)), 10000);
         QCOMPARE(m_navigator->length(), 2);
         QTRY_COMPARE(alertMessage(),
                      Texts::content("error2") + QStringLiteral(" (Code: ") + code + QStringLiteral(")"));
@@ -266,7 +269,7 @@ private slots:
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
         // Without edits the menu opens at once.
         tap(view->menuButton());
-        QTRY_VERIFY(qobject_cast<standin::DetailView *>(m_navigator->activeView()));
+        QTRY_VERIFY(qobject_cast<standin::DetailView *>(ScreenFrame::topOf(m_navigator)));
         QCOMPARE(m_cloud->requestCount(POST, configPath()), 0);
 
         m_clock->advance(Model::DATA_EXPIRATION + 1000);

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "MySolvane.h"
+#include "MySolvaneScreens.h"
 #include "StatusCache.h"
 #include "ViewNavigator.h"
 #include "components/AlertPopupContainer.h"
@@ -94,13 +95,13 @@ private slots:
         m_cloud = new FakeCloud(this);
         QVERIFY(m_cloud->start());
         MySolvaneSession::instance()->setApiUrl(m_cloud->baseUrl());
-        MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN,
-                                    ViewNavigator::factory<standin::LoginViewScrolling>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN,
+                                     ViewNavigator::factory<standin::LoginViewScrolling>());
     }
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
-        MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN, {});
+        MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN, {});
         delete m_cloud;
         m_cloud = nullptr;
         TestSupport::resetModel();
@@ -134,7 +135,7 @@ private slots:
 
         QTRY_VERIFY(frame.top<standin::LoginViewScrolling>());
         QCOMPARE(frame.navigator()->length(), 1);
-        QCOMPARE(frame.top()->data()->property("preventAutoLogon"), QVariant(true));
+        QVERIFY(frame.top()->data()->preventAutoLogon());
         if (demo) {
             QTest::qWait(200);
             QCOMPARE(signOutRequests(), 0);
@@ -160,8 +161,9 @@ private slots:
         Model::saveLocalItem(Model::LOCAL_STORAGE_USERNAME, QString::fromUtf8(FakeCloud::DEMO_USER));
         Model::saveLocalItem(Model::LOCAL_STORAGE_PASSWORD, QString::fromUtf8(FakeCloud::DEMO_PASSWORD));
         Model::saveLocalItem(Model::LOCAL_STORAGE_REMEMBER, QStringLiteral("true"));
-        MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN, ViewNavigator::factory<LoginViewScrolling>());
-        MySolvane::setScreenFactory(HomeView::MENU_VIEW, ViewNavigator::factory<MenuView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN,
+                                     ViewNavigator::factory<LoginViewScrolling>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::MENU_VIEW, ViewNavigator::factory<MenuView>());
         Model::initDemoData();
         ScreenFrame frame;
         frame.navigator()->setFirstView(ViewNavigator::factory<HomeView>());
@@ -183,7 +185,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(m_cloud->requests().isEmpty());
         QVERIFY(frame.top<LoginViewScrolling>());
-        MySolvane::setScreenFactory(HomeView::MENU_VIEW, {});
+        MySolvaneScreens::setFactory(MySolvaneScreens::MENU_VIEW, {});
     }
 
     void fanSaveGoesToTheCloud()

@@ -1,5 +1,6 @@
 #include "FakeCloud.h"
 #include "FakeCloudScenario.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
 #include "components/AlertPopupContainer.h"
@@ -11,6 +12,7 @@
 #include "text/Texts.h"
 #include "views/home/HomeView.h"
 #include "views/login/LoginView.h"
+#include "views/login/LoginViewData.h"
 #include "views/login/LoginViewScrolling.h"
 
 #include "TestSupport.h"
@@ -47,7 +49,7 @@ class tst_SignInCloud : public QObject {
         else
             m_navigator->setFirstView(ViewNavigator::factory<LoginView>(), data);
         m_navigator->show();
-        return qobject_cast<LoginViewBase *>(m_navigator->activeView());
+        return qobject_cast<LoginViewBase *>(ScreenFrame::topOf(m_navigator));
     }
 
     // The model's memory goes, the keychain keeps what was written: the next start reads it.
@@ -70,7 +72,7 @@ class tst_SignInCloud : public QObject {
 
     HomeView *home() const
     {
-        return m_navigator ? qobject_cast<HomeView *>(m_navigator->activeView()) : nullptr;
+        return m_navigator ? qobject_cast<HomeView *>(ScreenFrame::topOf(m_navigator)) : nullptr;
     }
 
     static QString alertMessage()
@@ -157,7 +159,7 @@ private slots:
         quit();
 
         // Back from sign-out or new service addresses: filled in, but nothing is sent.
-        login = start(true, LoginViewBase::preventAutoLogonData());
+        login = start(true, std::make_shared<LoginViewData>(true));
         QVERIFY(login->rememberCheckBox()->isChecked());
         QCOMPARE(login->passwordInput()->text(), PASSWORD);
         QTest::qWait(200);
@@ -252,7 +254,7 @@ private slots:
         else
             message = siteCode(message);
         QTRY_COMPARE(alertMessage(), message);
-        QCOMPARE(m_navigator->activeView(), static_cast<NavigatorScreen *>(login));
+        QCOMPARE(ScreenFrame::topOf(m_navigator), static_cast<NavigatorScreen *>(login));
         QVERIFY(login->loginButton()->isEnabled());
         QCOMPARE(login->passwordInput()->text(), password);
         QVERIFY(MySolvaneSession::instance()->oauthTokenSecret().isEmpty());
@@ -342,7 +344,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(login->currentState(), LoginViewBase::STATE_DEFAULT, 10000);
         QTest::qWait(100);
         QCOMPARE(alertMessage(), message);
-        QCOMPARE(m_navigator->activeView(), static_cast<NavigatorScreen *>(login));
+        QCOMPARE(ScreenFrame::topOf(m_navigator), static_cast<NavigatorScreen *>(login));
         QCOMPARE(MySolvaneSession::instance()->oauthTokenSecret().isEmpty(), scrolling);
         QVERIFY(login->loginButton()->isEnabled());
     }

@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace Fixtures {
@@ -28,6 +29,20 @@ QString text(const QString &name)
 QString demo(const QString &name)
 {
     return readAll(QStringLiteral(":/demo/") + name);
+}
+
+QString demoWith(const QString &name, const QMap<QString, QString> &elements)
+{
+    QString text = demo(name);
+    for (auto it = elements.cbegin(); it != elements.cend(); ++it) {
+        const QRegularExpression element(
+            QStringLiteral("<%1>[^<]*</%1>|<%1/>").arg(QRegularExpression::escape(it.key())));
+        if (text.count(element) != 1)
+            qFatal("demo element %s is not there once", qPrintable(it.key()));
+        text.replace(element, it.value() == ABSENT ? QString()
+                                                   : QStringLiteral("<%1>%2</%1>").arg(it.key(), it.value()));
+    }
+    return text;
 }
 
 } // namespace Fixtures

@@ -1,5 +1,7 @@
 #include "HomeDriver.h"
 
+#include "ScreenFrame.h"
+
 #include "ViewNavigator.h"
 #include "components/VectorImage.h"
 #include "data/Model.h"
@@ -32,7 +34,7 @@ HomeDriver::~HomeDriver()
 
 HomeView *HomeDriver::home() const
 {
-    return qobject_cast<HomeView *>(m_navigator->activeView());
+    return qobject_cast<HomeView *>(ScreenFrame::topOf(m_navigator));
 }
 
 void HomeDriver::click(QWidget *widget, QPoint pos)

@@ -41,7 +41,16 @@ ScreenFrame::~ScreenFrame()
 
 NavigatorScreen *ScreenFrame::top() const
 {
-    return m_navigator->activeView();
+    return topOf(m_navigator);
+}
+
+NavigatorScreen *ScreenFrame::topOf(ViewNavigator *navigator)
+{
+    if (!navigator)
+        return nullptr;
+    // Changes asked for so far are built now, as when control returns to the event loop.
+    navigator->settle();
+    return navigator->activeView();
 }
 
 void ScreenFrame::click(QWidget *widget, QPoint pos)

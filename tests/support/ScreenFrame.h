@@ -15,7 +15,10 @@ public:
 
     QWidget *window() { return &m_window; }
     ViewNavigator *navigator() const { return m_navigator; }
+    // The screen on top, built first when the stack has changed since.
     NavigatorScreen *top() const;
+    // The same for any navigator.
+    static NavigatorScreen *topOf(ViewNavigator *navigator);
     template <typename T> T *top() const { return qobject_cast<T *>(top()); }
 
     // A press and release as the window system delivers them, so the tap mechanism sees them.

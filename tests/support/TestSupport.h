@@ -2,8 +2,11 @@
 
 // Umbrella header of the test support library.
 #include "CloudSignIn.h"
+#include "DocumentEdit.h"
 #include "FakeClock.h"
 #include "Fixtures.h"
+#include "HumidityWrites.h"
 #include "ModelEvents.h"
 #include "ModelReset.h"
 #include "Screenshots.h"
+#include "SystemDocument.h"

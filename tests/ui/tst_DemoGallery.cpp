@@ -1,5 +1,6 @@
 #include "MySolvane.h"
 #include "MySolvaneScreens.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "UiSeams.h"
 #include "ViewNavigator.h"
@@ -39,7 +40,7 @@ class tst_DemoGallery : public QObject {
     std::unique_ptr<MySolvane> m_app;
 
     ViewNavigator *navigator() const { return m_app->navigator(); }
-    template <typename T> T *top() const { return qobject_cast<T *>(navigator()->activeView()); }
+    template <typename T> T *top() const { return qobject_cast<T *>(ScreenFrame::topOf(navigator())); }
     HomeView *home() const { return top<HomeView>(); }
 
     // A press and release through the window, so the application's tap router sees it.
@@ -91,7 +92,6 @@ private slots:
         ViewNavigator::setTransitionsEnabled(false);
         // Nothing may leave the machine: a request would fail at once.
         Seams::setLaunchParameters({{QStringLiteral("apiURL"), QStringLiteral("http://127.0.0.1:9")}});
-        MySolvaneScreens::registerAll();
         m_app = std::make_unique<MySolvane>();
         m_app->resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
         m_app->show();

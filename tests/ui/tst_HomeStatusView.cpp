@@ -1,4 +1,6 @@
 #include "MySolvane.h"
+#include "MySolvaneScreens.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "StatusCache.h"
 #include "ViewNavigator.h"
@@ -67,7 +69,7 @@ class tst_HomeStatusView : public QObject {
     QWidget *m_window = nullptr;
     ViewNavigator *m_navigator = nullptr;
 
-    HomeView *home() const { return qobject_cast<HomeView *>(m_navigator->activeView()); }
+    HomeView *home() const { return qobject_cast<HomeView *>(ScreenFrame::topOf(m_navigator)); }
 
     // The window as the application shows it: the brand's background behind the navigator.
     HomeView *open()
@@ -102,13 +104,15 @@ class tst_HomeStatusView : public QObject {
 private slots:
     void initTestCase()
     {
-        MySolvane::setScreenFactory(HomeView::FAN_VIEW, ViewNavigator::factory<standin::DetailView>());
-        MySolvane::setScreenFactory(HomeView::WEATHER_VIEW, ViewNavigator::factory<standin::DetailView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::FAN_VIEW,
+                                     ViewNavigator::factory<standin::DetailView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::WEATHER_VIEW,
+                                     ViewNavigator::factory<standin::DetailView>());
     }
     void cleanupTestCase()
     {
-        MySolvane::setScreenFactory(HomeView::FAN_VIEW, {});
-        MySolvane::setScreenFactory(HomeView::WEATHER_VIEW, {});
+        MySolvaneScreens::setFactory(MySolvaneScreens::FAN_VIEW, {});
+        MySolvaneScreens::setFactory(MySolvaneScreens::WEATHER_VIEW, {});
     }
     void init()
     {

@@ -1,4 +1,6 @@
 #include "MySolvane.h"
+#include "MySolvaneScreens.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
 #include "components/ArtButton.h"
@@ -43,7 +45,7 @@ class tst_HomeView : public QObject {
     Q_OBJECT
     ViewNavigator *m_navigator = nullptr;
 
-    HomeView *home() const { return qobject_cast<HomeView *>(m_navigator->activeView()); }
+    HomeView *home() const { return qobject_cast<HomeView *>(ScreenFrame::topOf(m_navigator)); }
 
     HomeView *open()
     {
@@ -68,9 +70,10 @@ class tst_HomeView : public QObject {
 private slots:
     void initTestCase()
     {
-        MySolvane::setScreenFactory(HomeView::MENU_VIEW, ViewNavigator::factory<standin::DetailView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::MENU_VIEW,
+                                     ViewNavigator::factory<standin::DetailView>());
     }
-    void cleanupTestCase() { MySolvane::setScreenFactory(HomeView::MENU_VIEW, {}); }
+    void cleanupTestCase() { MySolvaneScreens::setFactory(MySolvaneScreens::MENU_VIEW, {}); }
     void init()
     {
         TestSupport::resetModel();
@@ -221,7 +224,7 @@ private slots:
         QPointer<HomeView> first = view;
         QTest::keyClick(view, Qt::Key_Menu);
         QCOMPARE(m_navigator->length(), 2);
-        QVERIFY(qobject_cast<standin::DetailView *>(m_navigator->activeView()));
+        QVERIFY(qobject_cast<standin::DetailView *>(ScreenFrame::topOf(m_navigator)));
         QVERIFY(!first || !first->stateTimer()->isActive());
 
         m_navigator->popView();
@@ -273,8 +276,8 @@ private slots:
             app.show();
             QVERIFY(QTest::qWaitForWindowExposed(&app));
             app.navigator()->replaceView(ViewNavigator::factory<HomeView>());
-            QTRY_VERIFY(qobject_cast<HomeView *>(app.navigator()->activeView()));
-            auto *view = qobject_cast<HomeView *>(app.navigator()->activeView());
+            QTRY_VERIFY(qobject_cast<HomeView *>(ScreenFrame::topOf(app.navigator())));
+            auto *view = qobject_cast<HomeView *>(ScreenFrame::topOf(app.navigator()));
             for (const QString &state :
                  {HomeView::STATE_DEFAULT, HomeView::STATE_ACTIVE, HomeView::STATE_LOADING,
                   HomeView::STATE_INFO, HomeView::STATE_TARGET_SELECTION, HomeView::STATE_UTILITY_EVENT}) {

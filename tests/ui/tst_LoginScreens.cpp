@@ -1,4 +1,5 @@
 #include "MySolvane.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "UiSeams.h"
 #include "ViewNavigator.h"
@@ -7,6 +8,7 @@
 #include "net/MySolvaneSession.h"
 #include "views/home/HomeView.h"
 #include "views/login/LoginView.h"
+#include "views/login/LoginViewData.h"
 #include "views/login/LoginViewScrolling.h"
 
 #include "TestSupport.h"
@@ -28,11 +30,12 @@ class tst_LoginScreens : public QObject {
     {
         m_app.reset();
         m_app = std::make_unique<MySolvane>();
-        m_app->navigator()->setFirstView(ViewNavigator::factory<T>(), data);
+        // In place of the application's own first screen, which is then never built.
+        m_app->navigator()->leaveAlone(ViewNavigator::factory<T>(), data, ViewNavigator::Transition::None);
         m_app->show();
         if (!QTest::qWaitForWindowExposed(m_app.get()))
             return nullptr;
-        return qobject_cast<T *>(m_app->navigator()->activeView());
+        return qobject_cast<T *>(ScreenFrame::topOf(m_app->navigator()));
     }
 
     static QMap<QString, QString> storedItems()
@@ -69,7 +72,7 @@ private slots:
         Model::saveLocalItem(Model::LOCAL_STORAGE_USERNAME, QStringLiteral("pat"));
         const auto before = storedItems();
         QTest::mouseClick(login->demoButton(), Qt::LeftButton);
-        auto *home = qobject_cast<HomeView *>(m_app->navigator()->activeView());
+        auto *home = qobject_cast<HomeView *>(ScreenFrame::topOf(m_app->navigator()));
         QVERIFY(home);
         QCOMPARE(m_app->navigator()->length(), 1);
         QVERIFY(Model::demoMode());
@@ -92,7 +95,7 @@ private slots:
         QCOMPARE(opened.first().toString(), MySolvaneSession::forgotPasswordUrl());
         QVERIFY(opened.first().path().endsWith(QLatin1String("/Account/ForgotPassword")));
         QCOMPARE(login->currentState(), LoginViewBase::STATE_DEFAULT);
-        QCOMPARE(m_app->navigator()->activeView(), static_cast<NavigatorScreen *>(login));
+        QCOMPARE(ScreenFrame::topOf(m_app->navigator()), static_cast<NavigatorScreen *>(login));
     }
 
     void untickingForgetsAtOnce()
@@ -101,7 +104,7 @@ private slots:
         Model::saveLocalItem(Model::LOCAL_STORAGE_USERNAME, QStringLiteral("pat"));
         Model::saveLocalItem(Model::LOCAL_STORAGE_PASSWORD, QStringLiteral("secret"));
         Model::saveLocalItem(Model::LOCAL_STORAGE_REMEMBER, QStringLiteral("true"));
-        LoginView *login = open<LoginView>(LoginViewBase::preventAutoLogonData());
+        LoginView *login = open<LoginView>(std::make_shared<LoginViewData>(true));
         QVERIFY(login);
         QVERIFY(login->rememberCheckBox()->isChecked());
         QTest::mouseClick(login->rememberCheckBox(), Qt::LeftButton);

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "MySolvane.h"
+#include "MySolvaneScreens.h"
 #include "ViewNavigator.h"
 #include "components/VectorImage.h"
 #include "data/Model.h"
@@ -11,6 +12,7 @@
 #include "standin/LoginViewScrolling.h"
 #include "views/menu/MenuItemList.h"
 #include "views/menu/MenuItemRenderer.h"
+#include "views/menu/MenuRow.h"
 #include "views/menu/MenuView.h"
 #include "views/weather/WeatherView.h"
 
@@ -33,6 +35,7 @@ public:
 };
 
 const QList<int> ALL_IDS = {0, 1, 2, 3, 4, 5, 6, 8, 10, 11, 13, 14, 15, 16, 17};
+// The rows whose screens the tests stand in for (the weather row opens the real weather screen).
 const QList<int> FEATURE_IDS = {0, 1, 2, 3, 4, 5, 6, 8, 10, 11, 14, 15, 17};
 
 using Edits = QList<QPair<QString, QString>>;
@@ -56,9 +59,6 @@ QString systemDocument(const Edits &edits)
 class tst_MenuView : public QObject {
     Q_OBJECT
 
-    QHash<int, ScreenFactory> m_savedScreens;
-    ScreenFactory m_savedHidden;
-
     MenuView *open(ScreenFrame &frame)
     {
         frame.navigator()->setFirstView(ViewNavigator::factory<standin::HomeView>());
@@ -75,12 +75,19 @@ class tst_MenuView : public QObject {
         return result;
     }
 
+    // Every row's screen is a stand-in, as if every feature were built.
     static void registerStandIns()
     {
-        for (int id : FEATURE_IDS)
-            MenuView::setFeatureScreen(id, [id] { return new FeatureScreen(id); });
-        MenuView::setHiddenFeatureScreen(MenuView::MENU_SERVICE,
-                                         [] { return new FeatureScreen(MenuView::MENU_SERVICE, true); });
+        for (const MenuRow &row : MySolvaneScreens::mainMenu(MenuGates(), QString())) {
+            const int id = row.rowValue().toInt();
+            if (!FEATURE_IDS.contains(id))
+                continue;
+            if (!row.screenName().isEmpty())
+                MySolvaneScreens::setFactory(row.screenName(), [id] { return new FeatureScreen(id); });
+            if (!row.holdScreenName().isEmpty())
+                MySolvaneScreens::setFactory(row.holdScreenName(),
+                                             [id] { return new FeatureScreen(id, true); });
+        }
     }
 
     static void fire(QTimer *timer)
@@ -91,26 +98,17 @@ class tst_MenuView : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        qApp->setStyleSheet(StyleSheet::text(0x1B499B));
-        for (int id : ALL_IDS)
-            m_savedScreens.insert(id, MenuView::featureScreen(id));
-        m_savedHidden = MenuView::hiddenFeatureScreen(MenuView::MENU_SERVICE);
-    }
+    void initTestCase() { qApp->setStyleSheet(StyleSheet::text(0x1B499B)); }
     void init()
     {
         TestSupport::resetModel();
-        MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN,
-                                    ViewNavigator::factory<standin::LoginViewScrolling>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN,
+                                     ViewNavigator::factory<standin::LoginViewScrolling>());
         registerStandIns();
     }
     void cleanup()
     {
-        for (auto it = m_savedScreens.cbegin(); it != m_savedScreens.cend(); ++it)
-            MenuView::setFeatureScreen(it.key(), it.value());
-        MenuView::setHiddenFeatureScreen(MenuView::MENU_SERVICE, m_savedHidden);
-        MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN, {});
+        MySolvaneScreens::resetFactories();
         TestSupport::resetModel();
     }
 
@@ -167,6 +165,21 @@ private slots:
             Screenshots::save(frame.window(), QStringLiteral("MenuView_programmingOff"));
     }
 
+    void everyRowNamesAScreenOfTheTable()
+    {
+        // A misspelt name would leave its row disabled for good.
+        const QStringList names = MySolvaneScreens::names();
+        for (const MenuRow &row : MySolvaneScreens::mainMenu(MenuGates(), Model::BRAND_HALVERN)) {
+            if (!row.screenName().isEmpty())
+                QVERIFY2(names.contains(row.screenName()), qPrintable(row.screenName()));
+            if (!row.holdScreenName().isEmpty())
+                QVERIFY2(names.contains(row.holdScreenName()), qPrintable(row.holdScreenName()));
+        }
+        for (const QString &name : {MySolvaneScreens::FIRST_SCREEN, MySolvaneScreens::LOGIN_VIEW,
+                                    MySolvaneScreens::HOME_VIEW, MySolvaneScreens::MENU_VIEW})
+            QVERIFY2(MySolvaneScreens::factory(name), qPrintable(name));
+    }
+
     void utilityEventsItemFollowsTheConfiguration()
     {
         QString xml = Fixtures::demo("system.xml");
@@ -209,8 +222,8 @@ private slots:
     void unbuiltFeaturesAreDisabled()
     {
         cleanup(); // the program's own table, and no hidden screen
-        MySolvane::setScreenFactory(MySolvane::FIRST_SCREEN,
-                                    ViewNavigator::factory<standin::LoginViewScrolling>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN,
+                                     ViewNavigator::factory<standin::LoginViewScrolling>());
         Model::setSystemData(std::make_shared<MySolvaneSystemData>(Fixtures::demo("system.xml")));
         ScreenFrame frame;
         MenuView *menu = open(frame);
@@ -278,7 +291,7 @@ private slots:
     void holdOnAnotherItemActsAsATap()
     {
         Model::setSystemData(std::make_shared<MySolvaneSystemData>(Fixtures::demo("system.xml")));
-        MenuView::setFeatureScreen(MenuView::MENU_WEATHER, ViewNavigator::factory<WeatherView>());
+        MySolvaneScreens::setFactory(MySolvaneScreens::WEATHER_VIEW, ViewNavigator::factory<WeatherView>());
         ScreenFrame frame;
         MenuView *menu = open(frame);
         MenuItemRenderer *weather = menu->list()->rendererFor(MenuView::MENU_WEATHER);
@@ -339,7 +352,7 @@ private slots:
         QTRY_VERIFY(frame.top<standin::LoginViewScrolling>());
         QCOMPARE(frame.navigator()->length(), 1);
         QVERIFY(frame.top()->data());
-        QCOMPARE(frame.top()->data()->property("preventAutoLogon"), QVariant(true));
+        QVERIFY(frame.top()->data()->preventAutoLogon());
         QCOMPARE(Model::getLocalItem(Model::LOCAL_STORAGE_USERNAME), QStringLiteral("someone@example.com"));
         QCOMPARE(Model::getLocalItem(Model::LOCAL_STORAGE_REMEMBER), QStringLiteral("true"));
         // The records stay until the next sign-in replaces them.

@@ -1,4 +1,5 @@
 #include "NavigatorScreen.h"
+#include "ScreenFrame.h"
 #include "ViewNavigator.h"
 #include "components/VectorImage.h"
 #include "data/Model.h"
@@ -37,8 +38,8 @@ struct EditFrame {
         navigator->setFirstView(ViewNavigator::factory<standin::HomeView>());
         navigator->pushView(ViewNavigator::factory<ZoneNameEditView>());
     }
-    ZoneNameEditView *edit() const { return qobject_cast<ZoneNameEditView *>(navigator->activeView()); }
-    DetailView *detail() const { return qobject_cast<DetailView *>(navigator->activeView()); }
+    ZoneNameEditView *edit() const { return qobject_cast<ZoneNameEditView *>(ScreenFrame::topOf(navigator)); }
+    DetailView *detail() const { return qobject_cast<DetailView *>(ScreenFrame::topOf(navigator)); }
 };
 
 void click(QWidget *widget)
@@ -192,6 +193,7 @@ private slots:
         EditFrame frame;
         rename(frame.edit(), QStringLiteral("Den"));
         frame.navigator->pushView(ViewNavigator::factory<ZoneNameEditView>());
+        QVERIFY(frame.edit());
         QCOMPARE(Model::systemDataRestorePoint->getZoneName(1), QStringLiteral("Den"));
         rename(frame.edit(), QStringLiteral("Attic"));
         click(frame.edit()->doneButton());

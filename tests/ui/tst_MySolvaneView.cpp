@@ -1,4 +1,5 @@
 #include "NavigatorScreen.h"
+#include "ScreenFrame.h"
 #include "ViewNavigator.h"
 #include "components/ArtButton.h"
 #include "components/InfoContainer.h"
@@ -39,18 +40,16 @@ protected:
     void syncDidError(const MySolvaneEvent &) override { ++errors; }
 };
 
-// Data objects: one that declares viewHasChanges itself, and one that only inherits it.
-class ChangedData : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(bool viewHasChanges MEMBER m_changed)
+// A data class that says whether the screen holds edits and whether done avoids the first screen.
+class FlagData final : public IViewData {
 public:
-    explicit ChangedData(bool changed) : m_changed(changed) {}
+    FlagData(bool changed, bool avoidPopToFirst) : m_changed(changed), m_avoid(avoidPopToFirst) {}
+    bool viewHasChanges() const override { return m_changed; }
+    bool avoidPopToFirst() const override { return m_avoid; }
+
+private:
     bool m_changed;
-};
-class InheritedChangedData : public ChangedData {
-    Q_OBJECT
-public:
-    InheritedChangedData() : ChangedData(true) {}
+    bool m_avoid;
 };
 
 // The window as the application shows it: the brand background behind the navigator.
@@ -67,7 +66,7 @@ struct Frame {
         navigator->setGeometry(window.rect());
         window.show();
     }
-    MySolvaneView *top() const { return qobject_cast<MySolvaneView *>(navigator->activeView()); }
+    MySolvaneView *top() const { return qobject_cast<MySolvaneView *>(ScreenFrame::topOf(navigator)); }
 };
 
 // A click as the window system delivers it, so the tap mechanism sees it.
@@ -280,38 +279,44 @@ private slots:
         QVERIFY(first && second);
         QVERIFY(first != second);
 
-        const auto data = std::make_shared<QObject>();
+        const auto data = std::make_shared<FlagData>(false, false);
         frame.navigator->pushView(helpScreen(QString()), data);
-        QCOMPARE(frame.top()->createReturnObject(), data);
+        QCOMPARE(frame.top()->createReturnObject(), ViewData(data));
         frame.navigator->popView();
         // The rebuilt first screen reads the very data object the popped screen returned.
-        QCOMPARE(static_cast<HelpScreen *>(frame.top())->getReturnedObject(), data);
+        QCOMPARE(static_cast<HelpScreen *>(frame.top())->getReturnedObject(), ViewData(data));
         frame.navigator->pushView(helpScreen(QString()));
         QVERIFY(!static_cast<HelpScreen *>(frame.top())->getReturnedObject());
     }
 
-    void initDataTakesOnlyAnOwnTrueFlag_data()
+    void initDataTakesTheDataObjectsFlag_data()
     {
         QTest::addColumn<ViewData>("data");
         QTest::addColumn<bool>("changed");
-        auto dynamicTrue = std::make_shared<QObject>();
-        dynamicTrue->setProperty("viewHasChanges", true);
-        auto dynamicFalse = std::make_shared<QObject>();
-        dynamicFalse->setProperty("viewHasChanges", false);
         QTest::newRow("none") << ViewData() << false;
-        QTest::newRow("own dynamic true") << ViewData(dynamicTrue) << true;
-        QTest::newRow("own dynamic false") << ViewData(dynamicFalse) << false;
-        QTest::newRow("declared true") << ViewData(std::make_shared<ChangedData>(true)) << true;
-        QTest::newRow("declared false") << ViewData(std::make_shared<ChangedData>(false)) << false;
-        QTest::newRow("inherited true") << ViewData(std::make_shared<InheritedChangedData>()) << false;
+        QTest::newRow("empty object") << ViewData(std::make_shared<EmptyViewData>()) << false;
+        QTest::newRow("changed") << ViewData(std::make_shared<FlagData>(true, false)) << true;
+        QTest::newRow("unchanged") << ViewData(std::make_shared<FlagData>(false, true)) << false;
     }
-    void initDataTakesOnlyAnOwnTrueFlag()
+    void initDataTakesTheDataObjectsFlag()
     {
         QFETCH(ViewData, data);
         QFETCH(bool, changed);
         Frame frame;
         frame.navigator->setFirstView(helpScreen(QString()), data);
         QCOMPARE(frame.top()->viewHasChanges(), changed);
+    }
+
+    void doneClosesOnlyThisScreenWhenItsDataSaysSo()
+    {
+        Frame frame;
+        frame.navigator->setFirstView(helpScreen(QString()));
+        frame.navigator->pushView(helpScreen(QString()));
+        frame.navigator->pushView(helpScreen(QString()), std::make_shared<FlagData>(false, true));
+        click(frame.top()->doneButton());
+        QCOMPARE(frame.navigator->length(), 2);
+        click(frame.top()->doneButton());
+        QCOMPARE(frame.navigator->length(), 1);
     }
 
     void syncThatEndsBeforeItReturnsRunsItsHookOnce()
@@ -325,7 +330,7 @@ private slots:
         QCOMPARE(screen->completes, 1);
         QCOMPARE(screen->errors, 0);
         QCOMPARE(screen->currentState(), QStringLiteral("default"));
-        QVERIFY(!screen->isSyncPending());
+        QVERIFY(!screen->isWaiting());
         // A later outcome of another operation runs nothing.
         Model::syncData();
         QCOMPARE(screen->completes, 1);

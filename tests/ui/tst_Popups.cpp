@@ -1,4 +1,5 @@
 #include "NavigatorScreen.h"
+#include "ScreenFrame.h"
 #include "ViewNavigator.h"
 #include "components/AlertPopupContainer.h"
 #include "components/ArtButton.h"
@@ -11,7 +12,9 @@
 
 #include "TestSupport.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextEdit>
@@ -22,10 +25,13 @@ namespace {
 
 using Page = InfoContainer::Page;
 
-// A plain screen with a heading and a button, to show pop-ups over.
+// A plain screen with a heading, a field and a button, to show pop-ups over. Counts the menu keys
+// that reach it.
 class SampleScreen : public NavigatorScreen {
 public:
     QPushButton *button = nullptr;
+    QLineEdit *field = nullptr;
+    int menuKeys = 0;
     SampleScreen()
     {
         auto *layout = new QVBoxLayout(this);
@@ -36,10 +42,20 @@ public:
         detail->setStyleSheet(QStringLiteral("font-size: 16px; color: #8A98A8;"));
         button = new QPushButton(QStringLiteral("Behind"), this);
         StyleSheet::setStyleName(button, QStringLiteral("popupButton"));
+        field = new QLineEdit(this);
         layout->addWidget(heading);
         layout->addWidget(detail);
+        layout->addWidget(field);
         layout->addStretch();
         layout->addWidget(button, 0, Qt::AlignLeft);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Menu)
+            ++menuKeys;
+        NavigatorScreen::keyPressEvent(event);
     }
 };
 
@@ -58,7 +74,7 @@ struct Frame {
         navigator->setFirstView(ViewNavigator::factory<SampleScreen>());
         window.show();
     }
-    SampleScreen *screen() const { return static_cast<SampleScreen *>(navigator->activeView()); }
+    SampleScreen *screen() const { return static_cast<SampleScreen *>(ScreenFrame::topOf(navigator)); }
 };
 
 QPoint centreIn(const QWidget *child, const QWidget *area)
@@ -125,6 +141,50 @@ private slots:
         QTest::mouseClick(frame.window.windowHandle(), Qt::LeftButton, {},
                           centreIn(screen->button, &frame.window));
         QCOMPARE(behind.count(), 1);
+    }
+
+    void modalPopupTakesAllInput()
+    {
+        Frame frame;
+        frame.navigator->pushView(ViewNavigator::factory<SampleScreen>());
+        SampleScreen *screen = frame.screen();
+        frame.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame.window));
+        screen->field->setFocus();
+        QTest::keyClick(screen->field, Qt::Key_A);
+        QCOMPARE(screen->field->text(), QStringLiteral("a"));
+        QTest::keyClick(screen, Qt::Key_Menu);
+        QCOMPARE(screen->menuKeys, 1);
+
+        auto *alert = AlertPopupContainer::show(frame.navigator->screenArea(), QStringLiteral("Saved."));
+        const auto insideAlert = [alert] {
+            QWidget *focused = QApplication::focusWidget();
+            return focused && (focused == alert || alert->isAncestorOf(focused));
+        };
+        QVERIFY(insideAlert());
+        // The device's keys stop at the pop-up: back pops nothing, menu reaches no screen.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Back);
+        QTest::keyClick(screen, Qt::Key_Back);
+        QTest::keyClick(frame.navigator, Qt::Key_Back);
+        QTest::keyClick(screen, Qt::Key_Menu);
+        QCOMPARE(frame.navigator->length(), 2);
+        QCOMPARE(screen->menuKeys, 1);
+        QVERIFY(MySolvanePopupManager::isPopupOpen());
+        // The focus does not reach the controls behind it, nor do their keys.
+        screen->field->setFocus();
+        QVERIFY(insideAlert());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(insideAlert());
+        QTest::keyClick(screen->field, Qt::Key_B);
+        QCOMPARE(screen->field->text(), QStringLiteral("a"));
+
+        // Closed, the screens have the keys again.
+        MySolvanePopupManager::closePopup();
+        screen->field->setFocus();
+        QTest::keyClick(screen->field, Qt::Key_C);
+        QCOMPARE(screen->field->text(), QStringLiteral("ac"));
+        QTest::keyClick(frame.navigator, Qt::Key_Back);
+        QCOMPARE(frame.navigator->length(), 1);
     }
 
     void secondPopupReplacesTheFirstWithoutClosingIt()

@@ -141,6 +141,27 @@ private slots:
         QCOMPARE(group.selection(), ten);
     }
 
+    void aMemberWithoutValueStandsForItsLabel()
+    {
+        QWidget window;
+        RadioButtonGroup group(&window);
+        auto *fahrenheit = new RadioButton(QStringLiteral("F"), QVariant());
+        auto *celsius = new RadioButton(QStringLiteral("C"), QVariant());
+        // A value of its own wins over a label that reads like another member's value.
+        auto *valued = new RadioButton(QStringLiteral("K"), QStringLiteral("F"));
+        group.setContent({fahrenheit, celsius, valued});
+        group.setSelectedValue(QStringLiteral("C"));
+        QCOMPARE(group.selection(), celsius);
+        QCOMPARE(group.selectedValue(), QVariant(QStringLiteral("C")));
+        group.setSelectedValue(QStringLiteral("F"));
+        QCOMPARE(group.selection(), fahrenheit);
+        group.setSelectedValue(QStringLiteral("K"));
+        QVERIFY(!group.selection());
+        QVERIFY(!group.selectedValue().isValid());
+        group.setSelection(valued);
+        QCOMPARE(group.selectedValue(), QVariant(QStringLiteral("F")));
+    }
+
     void captionTakesRoomOnlyWhileItHasText()
     {
         Fixture f;

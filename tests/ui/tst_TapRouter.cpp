@@ -1,4 +1,5 @@
 #include "NavigatorScreen.h"
+#include "ScreenFrame.h"
 #include "ViewNavigator.h"
 #include "components/AlertPopupContainer.h"
 #include "components/TouchScrolling.h"
@@ -107,7 +108,7 @@ void release(QWidget *widget, QPoint pos)
 
 TapScreen *active(ViewNavigator &navigator)
 {
-    return static_cast<TapScreen *>(navigator.activeView());
+    return static_cast<TapScreen *>(ScreenFrame::topOf(&navigator));
 }
 
 } // namespace
@@ -207,6 +208,9 @@ private slots:
         MySolvanePopupManager::closePopup();
         ViewNavigator::setTransitionsEnabled(true);
         navigator->pushView(ViewNavigator::factory<TapScreen>());
+        // No longer the active one as soon as the change is asked for.
+        QVERIFY(!first->isActiveScreen());
+        navigator->settle();
         QVERIFY(navigator->isTransitionRunning());
         // The screen sliding out is no longer the active one.
         QVERIFY(first);

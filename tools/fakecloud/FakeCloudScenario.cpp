@@ -69,6 +69,11 @@ QString FakeCloudScenario::fromTemplate(const QString &file, const QList<QPair<Q
     return text;
 }
 
+QString FakeCloudScenario::threeDealersAnswer()
+{
+    return fromTemplate(QStringLiteral("dealers_three"), {});
+}
+
 QString FakeCloudScenario::userPath()
 {
     return QStringLiteral("/users/") + user();

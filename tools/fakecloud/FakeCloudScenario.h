@@ -32,6 +32,10 @@ public:
     static QStringList systemIds();   // "1001", "1002", "2001"
     static QStringList locationIds(); // "101", "102", "103"
 
+    // A dealer-search answer listing three dealers, for FakeCloud::setDealerLocatorAnswer (the
+    // default scenario's answer lists two).
+    static QString threeDealersAnswer();
+
     // A scenario template with its @NAME@ placeholders replaced (names without the @).
     static QString fromTemplate(const QString &file, const QList<QPair<QString, QString>> &values);
 };

@@ -36,7 +36,9 @@ public:
     static MySolvaneEventDispatcher *staticEventDispatcher();
 
     // ---- Constants ----
-    inline static const QString VERSION = QStringLiteral("2.30.0");
+    // The application's version; the build checks it against the project's version.
+    static constexpr const char *VERSION_TEXT = "2.30.0";
+    inline static const QString VERSION = QString::fromLatin1(VERSION_TEXT);
     inline static const QString BRAND_HALVERN = QStringLiteral("halvern");
     inline static const QString BRAND_TOLMEK = QStringLiteral("tolmek");
     inline static const QString BRAND_PEMRA = QStringLiteral("urvo");
@@ -292,6 +294,15 @@ public:
     // ModelLive.cpp also defines convertTemperatures and getWallControlDisplayTime, declared above.
     // The configuration plans a vacation and the status reports it running.
     static bool isVacationRunning();
+
+    // ---- End of a session (ModelSync.cpp) ----
+    // The signed-in session is over (a sign-out, a failed session check): the change flags are
+    // cleared, so no edit of this session is posted under another; every operation still waiting
+    // ends in "error" carrying a call that was never sent (status 0); answers still on their way
+    // apply nothing and send nothing more. The records stay until the next load replaces them.
+    // Leave the screens first (ViewNavigator::leaveAlone), so that no screen takes these outcomes
+    // for its own.
+    static void endSession();
 
     // Only the test support calls this: every class-wide field back to its start value.
     static void resetForTests();

@@ -5,6 +5,8 @@
 #include "net/MySolvaneCall.h"
 #include "net/MySolvaneSession.h"
 
+#include <utility>
+
 namespace {
 // Outcomes kept for listeners that come late; older ones are long settled.
 constexpr std::size_t KEPT_OUTCOMES = 64;
@@ -12,13 +14,16 @@ constexpr std::size_t KEPT_OUTCOMES = 64;
 
 OperationId ModelOperations::newOperation()
 {
-    return ++s_nextOperation;
+    const OperationId operation = ++s_nextOperation;
+    s_open.insert(operation);
+    return operation;
 }
 
 void ModelOperations::end(OperationId operation, const MySolvaneEvent &event)
 {
     if (operation == 0 || s_outcomes.count(operation))
         return;
+    s_open.erase(operation);
     MySolvaneEvent copy = event;
     copy.operation = operation;
     s_outcomes.emplace(operation, copy);
@@ -69,7 +74,7 @@ void ModelOperations::send(const std::shared_ptr<MySolvaneCall> &call, CallHandl
     MySolvaneCall *raw = call.get();
     auto ids = std::make_shared<
         std::pair<MySolvaneEventDispatcher::ListenerId, MySolvaneEventDispatcher::ListenerId>>();
-    auto detach = [raw, ids] {
+    const auto detach = [raw, ids] {
         raw->removeEventListener(ids->first);
         raw->removeEventListener(ids->second);
     };
@@ -84,12 +89,45 @@ void ModelOperations::send(const std::shared_ptr<MySolvaneCall> &call, CallHandl
                                             detach();
                                             onError(raw->shared_from_this());
                                         });
+    if (!isSignedIn()) {
+        // Nothing of a session goes out once its token is gone.
+        auto error = std::make_shared<MySolvaneErrorData>();
+        error->setCode(0);
+        error->setMessage(QStringLiteral("Not sent"));
+        raw->handleError(error);
+        return;
+    }
     MySolvaneSession::instance()->post(call);
 }
 
 void ModelOperations::sendAndForget(const QString &url, const QString &method)
 {
-    MySolvaneSession::instance()->post(MySolvaneCall::create(url, method));
+    if (isSignedIn())
+        MySolvaneSession::instance()->post(MySolvaneCall::create(url, method));
+}
+
+bool ModelOperations::isSignedIn()
+{
+    return !MySolvaneSession::instance()->oauthTokenSecret().isEmpty();
+}
+
+void ModelOperations::endSession()
+{
+    // Answers still on their way are of no load any more.
+    ++s_generation;
+    ++s_locationGeneration;
+    s_loadEnded = true;
+    s_loadWaiters.clear();
+    s_running.reset();
+    s_queue.clear();
+    Model::isSyncing = false;
+    systemUrl.clear();
+    systemAnswered = false;
+    weatherRequested = false;
+    correctionsChecked = false;
+    const std::set<OperationId> open = std::exchange(s_open, {});
+    for (const OperationId operation : open)
+        endUnsent(operation, QString(), QString());
 }
 
 void ModelOperations::announce(const MySolvaneEvent &event)
@@ -174,6 +212,7 @@ void ModelOperations::reset()
     // Ids and generations keep rising, so a listener or an answer left from before never
     // matches what comes after.
     s_outcomes.clear();
+    s_open.clear();
     s_loadWaiters.clear();
     s_loadEnded = true;
     s_running.reset();

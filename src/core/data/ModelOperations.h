@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class MySolvaneCall;
@@ -50,11 +51,18 @@ public:
     static bool hasEnded(OperationId operation);
     static std::optional<MySolvaneEvent> outcome(OperationId operation);
 
-    // Sends the call through the session. Each handler first removes both from the call.
+    // Sends the call through the session. Each handler first removes both from the call. Without a
+    // signed-in session (no token secret) nothing is sent: the call fails at once, unsent.
     using CallHandler = std::function<void(const std::shared_ptr<MySolvaneCall> &)>;
     static void send(const std::shared_ptr<MySolvaneCall> &call, CallHandler onComplete, CallHandler onError);
-    // A signed request whose answer nobody reads (the acknowledgement of a unit status).
+    // A signed request whose answer nobody reads (the acknowledgement of a unit status); nothing
+    // without a signed-in session.
     static void sendAndForget(const QString &url, const QString &method);
+    static bool isSignedIn();
+
+    // The session is over: every operation not yet ended ends now in "error", unsent; the load
+    // and the posts under way are dropped, so their late answers apply nothing and send nothing.
+    static void endSession();
 
     // Announces an event of the model that no waiting operation owns (operation 0).
     static void announce(const MySolvaneEvent &event);
@@ -92,6 +100,8 @@ public:
 
 private:
     inline static OperationId s_nextOperation = 0;
+    // Operations started and not yet ended.
+    inline static std::set<OperationId> s_open;
     inline static std::map<OperationId, MySolvaneEvent> s_outcomes;
     inline static quint64 s_generation = 0;
     inline static quint64 s_locationGeneration = 0;

@@ -348,6 +348,16 @@ OperationId Model::requestOduStatus()
     return operation;
 }
 
+// ---- End of a session ----
+
+void Model::endSession()
+{
+    systemHasChanges = false;
+    systemUtilityEventsHasChanges = false;
+    sensorsHaveChanges = false;
+    Ops::endSession();
+}
+
 // ---- Restore points ----
 
 void Model::createSystemDataResorePoint()

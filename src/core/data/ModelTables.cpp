@@ -1,5 +1,6 @@
 #include "Model.h"
 
+#include "DateTimeOffset.h"
 #include "Seams.h"
 #include "text/Texts.h"
 
@@ -246,10 +247,9 @@ QDateTime Model::getDateFromMilitaryTime(const QString &text)
     if (parts.size() < 2 || !readWholeNumber(parts.at(0), hours) || !readWholeNumber(parts.at(1), minutes))
         return QDateTime();
     const QDateTime now = inDeviceTime(Seams::now());
-    // Hours and minutes past the day's end roll over into the next day, as a calendar does.
+    // Hours and minutes past the day's end roll over into the next day, as a calendar does; a
+    // time in the spring-forward gap moves forward by the gap.
     const qint64 dayMinutes = qint64(hours) * 60 + minutes;
-    const qint64 days = dayMinutes >= 0 ? dayMinutes / 1440 : -((-dayMinutes + 1439) / 1440);
-    const qint64 rest = dayMinutes - days * 1440;
-    const QTime time(int(rest / 60), int(rest % 60), now.time().second(), now.time().msec());
-    return QDateTime(now.date().addDays(days), time, Seams::deviceTimeZone());
+    const qint64 seconds = dayMinutes * 60 + now.time().second();
+    return DateTimeOffset::deviceWallTime(now.date(), seconds * 1000 + now.time().msec());
 }

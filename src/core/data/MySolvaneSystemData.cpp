@@ -196,13 +196,58 @@ QString formatCents(qint64 cents)
     return negative ? QLatin1Char('-') + text : text;
 }
 
-qint64 toCents(double price)
+// A price text as a whole number of cents, rounded from its decimal digits with halves away from
+// zero: "0.285" is 29 cents as its text says, though the nearest double lies below 0.285, so equal
+// texts always step alike. 0 when missing, empty, not a number, or beyond the whole cents a double
+// holds exactly (there is no price to step there, and a stepper's +1 must not overflow).
+qint64 centsOfText(const QString &text)
 {
-    // Beyond whole cents a double holds exactly there is no price to step (and llround's
-    // result would be unspecified, so a stepper's +1 could overflow).
-    if (!std::isfinite(price) || std::abs(price) > 9.0e13)
+    constexpr qint64 LIMIT = 9'000'000'000'000'000;
+    const QString t = text.trimmed();
+    if (t.isEmpty() || scanDecimal(t, 0) != t.size())
         return 0;
-    return qint64(std::llround(price * 100.0));
+    const auto digitAt = [&t](qsizetype i) { return i < t.size() && t[i].isDigit() && t[i].unicode() < 128; };
+    qsizetype i = 0;
+    const bool negative = t[0] == QLatin1Char('-');
+    if (t[0] == QLatin1Char('+') || negative)
+        ++i;
+    QString digits;
+    qint64 exponent = 2; // of the last digit, counted in cents
+    while (digitAt(i))
+        digits += t[i++];
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        for (++i; digitAt(i); ++i, --exponent)
+            digits += t[i];
+    }
+    if (i < t.size()) { // the exponent, which scanDecimal found complete
+        bool ok = false;
+        const qint64 e = t.mid(i + 1).toLongLong(&ok);
+        if (!ok) // far beyond any price, or far below a cent
+            return 0;
+        exponent += std::clamp<qint64>(e, -100000, 100000);
+    }
+    while (digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    if (digits.isEmpty())
+        return 0;
+    qint64 cents = 0;
+    if (exponent >= 0) {
+        if (digits.size() + exponent > 16)
+            return 0;
+        cents = digits.toLongLong();
+        for (qint64 k = 0; k < exponent; ++k)
+            cents *= 10;
+    } else {
+        const qsizetype kept = digits.size() + qsizetype(std::max<qint64>(exponent, -digits.size() - 1));
+        if (kept > 16)
+            return 0;
+        cents = kept > 0 ? digits.left(kept).toLongLong() : 0;
+        if (kept >= 0 && digits.at(kept) >= QLatin1Char('5'))
+            ++cents;
+    }
+    if (cents > LIMIT)
+        return 0;
+    return negative ? -cents : cents;
 }
 
 struct SetPoints {
@@ -900,8 +945,9 @@ QString MySolvaneSystemData::sanitizeActivity(const QString &text)
 
 QString MySolvaneSystemData::sanitizeHoldTime(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
-    return pattern.match(text).hasMatch() && text.size() == 5 ? text : lit("");
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("([01][0-9]|2[0-3]):[0-5][0-9]")));
+    return pattern.match(text).hasMatch() ? text : lit("");
 }
 
 QString MySolvaneSystemData::sanitizeFanMode(const QString &text)
@@ -1252,7 +1298,7 @@ void MySolvaneSystemData::writePrice(const QString &name, double value)
 
 qint64 MySolvaneSystemData::erateCents() const
 {
-    return toCents(erate());
+    return centsOfText(configText({lit("erate")}));
 }
 
 void MySolvaneSystemData::setErateCents(qint64 cents)
@@ -1262,7 +1308,7 @@ void MySolvaneSystemData::setErateCents(qint64 cents)
 
 qint64 MySolvaneSystemData::grateCents() const
 {
-    return toCents(grate());
+    return centsOfText(configText({lit("grate")}));
 }
 
 void MySolvaneSystemData::setGrateCents(qint64 cents)
@@ -1274,7 +1320,7 @@ void MySolvaneSystemData::writePriceCents(const QString &name, qint64 cents)
 {
     const pugi::xml_node current = child(configNode(), name);
     // Not stepped away from what is stored: the stored text stays as it is.
-    if (current && toCents(wholeTextNumber(XmlUtil::text(current))) == cents)
+    if (current && centsOfText(XmlUtil::text(current)) == cents)
         return;
     writeConfig({name}, formatCents(cents));
 }

@@ -17,13 +17,13 @@ namespace {
 // optional zone designator (captured).
 const QRegularExpression &isoDateTime()
 {
-    static const QRegularExpression re(QStringLiteral(
-        "^[+-]?\\d{4}"
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral(
+        "[+-]?\\d{4}"
         "(?:-?(?:(?:0[1-9]|1[0-2])(?:-?(?:0[1-9]|[12]\\d|3[01]))?"
         "|W(?:[0-4]\\d|5[0-2])(?:-?[1-7])?"
         "|(?:00[1-9]|0[1-9]\\d|[12]\\d\\d|3[0-5]\\d|36[0-6])))?"
         "(?:[T\\s](?:(?:[01]\\d|2[0-3])(?::?[0-5]\\d)?|24:?00)(?:[.,]\\d+)?(?::?[0-5]\\d(?:[.,]\\d+)?)?)?"
-        "(Z|[+-](?:[01]\\d|2[0-3]):?(?:[0-5]\\d)?)?$"));
+        "(Z|[+-](?:[01]\\d|2[0-3]):?(?:[0-5]\\d)?)?")));
     return re;
 }
 

@@ -1,5 +1,6 @@
 #include "data/MySolvaneWeatherData.h"
 
+#include "DateTimeOffset.h"
 #include "Seams.h"
 #include "data/Model.h"
 #include "utils/BooleanUtil.h"
@@ -62,16 +63,23 @@ void MySolvaneWeatherData::rewriteDates(const QDateTime &date)
         return;
     const QTimeZone zone = Seams::deviceTimeZone();
     const QDateTime local = zone.isValid() ? date.toTimeZone(zone) : date.toLocalTime();
-    // Worked out once, for the date itself: every written date carries this designator.
-    const QString offset = designator(local.offsetFromUtc());
+    // A local wall time on the device, written with the device's offset at that instant: across a
+    // clock change the days after it carry the new offset, or each would name another instant.
+    const auto localText = [&](int days, const QTime &time) {
+        const QDate day = local.date().addDays(days);
+        const QDateTime when = zone.isValid()
+                                   ? DateTimeOffset::deviceWallTime(day, time.msecsSinceStartOfDay())
+                                   : QDateTime(day, time, local.timeSpec());
+        return fields(when.date(), when.time()) + designator(when.offsetFromUtc());
+    };
     const QDateTime utc = date.toUTC();
     const QString utcText = fields(utc.date(), utc.time()) + QLatin1Char('Z');
 
     const pugi::xml_node status = XmlUtil::child(weather, QStringLiteral("weather_status"));
     if (status) {
         XmlUtil::setChildText(status, QStringLiteral("timestamp"), utcText);
-        XmlUtil::setChildText(status, QStringLiteral("sunrise"), fields(local.date(), QTime(6, 0)) + offset);
-        XmlUtil::setChildText(status, QStringLiteral("sunset"), fields(local.date(), QTime(18, 0)) + offset);
+        XmlUtil::setChildText(status, QStringLiteral("sunrise"), localText(0, QTime(6, 0)));
+        XmlUtil::setChildText(status, QStringLiteral("sunset"), localText(0, QTime(18, 0)));
     }
     const pugi::xml_node forecast = XmlUtil::child(weather, QStringLiteral("weather_forecast"));
     if (!forecast)
@@ -79,13 +87,12 @@ void MySolvaneWeatherData::rewriteDates(const QDateTime &date)
     XmlUtil::setChildText(forecast, QStringLiteral("timestamp"), utcText);
     int k = 0;
     for (pugi::xml_node day : XmlUtil::children(forecast, QStringLiteral("day"))) {
-        const QDateTime when = local.addDays(k++);
-        const std::string name = Model::DAYS.at(when.date().dayOfWeek() % 7).toStdString();
+        const std::string name = Model::DAYS.at(local.date().addDays(k).dayOfWeek() % 7).toStdString();
         pugi::xml_attribute id = day.attribute("id");
         if (!id)
             id = day.append_attribute("id");
         id.set_value(name.c_str());
-        XmlUtil::setChildText(day, QStringLiteral("timestamp"), fields(when.date(), when.time()) + offset);
+        XmlUtil::setChildText(day, QStringLiteral("timestamp"), localText(k++, local.time()));
     }
 }
 

@@ -10,16 +10,29 @@ std::shared_ptr<MySolvaneData> XMLDataParser::parse(const QString &text, const Q
     return std::make_shared<MySolvaneData>(text);
 }
 
+namespace {
+std::shared_ptr<MySolvaneErrorData> invalidXml()
+{
+    auto invalid = std::make_shared<MySolvaneErrorData>();
+    invalid->setMessage(QStringLiteral("Invalid XML"));
+    return invalid;
+}
+} // namespace
+
 std::shared_ptr<MySolvaneErrorData> XMLDataParser::validateResponse(const QString &text)
 {
     const auto doc = XmlUtil::parse(text.isNull() ? QString(QLatin1String("")) : text);
-    if (!doc) {
-        auto invalid = std::make_shared<MySolvaneErrorData>();
-        invalid->setMessage(QStringLiteral("Invalid XML"));
-        return invalid;
-    }
+    if (!doc)
+        return invalidXml();
     const pugi::xml_node root = XmlUtil::rootElement(*doc);
     if (root && XmlUtil::is(root, QStringLiteral("error"), QString()))
         return std::make_shared<MySolvaneErrorData>(text);
     return nullptr;
+}
+
+std::shared_ptr<MySolvaneErrorData> XMLDataParser::validateResponse(const QByteArray &body)
+{
+    if (!XmlUtil::isUtf8(std::string_view(body.constData(), size_t(body.size()))))
+        return invalidXml();
+    return validateResponse(QString::fromUtf8(body));
 }

@@ -2,10 +2,14 @@
 
 #include "data/IMySolvaneResultParser.h"
 
+#include <QByteArray>
+
 // The answer parser of the REST road: a text that does not parse is "Invalid XML", a root
 // element "error" in no namespace is an error document, anything else is a record.
 class XMLDataParser : public IMySolvaneResultParser {
 public:
     std::shared_ptr<MySolvaneData> parse(const QString &text, const QString &url) override;
     std::shared_ptr<MySolvaneErrorData> validateResponse(const QString &text) override;
+    // The same for a body as it arrived: bytes that are not UTF-8 are not well formed either.
+    std::shared_ptr<MySolvaneErrorData> validateResponse(const QByteArray &body);
 };

@@ -7,6 +7,7 @@
 #include "net/MySolvaneCall.h"
 #include "net/MySolvaneSession.h"
 #include "utils/HttpDateUtil.h"
+#include "xml/XmlUtil.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -168,7 +169,9 @@ void MySolvaneCallDelegate::finish()
     const QNetworkReply::NetworkError error = m_reply->error();
     const QByteArray bytes = m_reply->readAll();
     detach();
-    const QString body = QString::fromUtf8(bytes);
+    // A body that is not UTF-8 is no text at all: its error record is made without one.
+    const bool isText = XmlUtil::isUtf8(std::string_view(bytes.constData(), size_t(bytes.size())));
+    const QString body = isText ? QString::fromUtf8(bytes) : QString();
     // Keep the call and this delegate alive through the listeners, then go.
     const std::shared_ptr<MySolvaneCall> call = m_call;
     deleteLater();
@@ -187,7 +190,7 @@ void MySolvaneCallDelegate::finish()
         call->handleError(record);
         return;
     }
-    if (auto record = m_parser->validateResponse(body)) {
+    if (auto record = m_parser->validateResponse(bytes)) {
         record->setCode(call->HTTPStatus());
         call->handleError(record);
         return;

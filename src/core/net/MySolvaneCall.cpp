@@ -22,7 +22,8 @@ std::shared_ptr<MySolvaneCall> MySolvaneCall::create(const QString &url, const Q
 
 QString MySolvaneCall::requestUrl() const
 {
-    return QUrl(m_url).toString(QUrl::FullyEncoded);
+    // What the request carries: a fragment never goes out, so it is not signed either.
+    return QUrl(m_url).adjusted(QUrl::RemoveFragment).toString(QUrl::FullyEncoded);
 }
 
 QString MySolvaneCall::requestHeader(const QString &name) const

@@ -31,7 +31,8 @@ public:
     create(const QString &url, const QString &method = QStringLiteral("GET"), const Arguments &args = {});
 
     const QString &url() const { return m_url; }
-    // The URL as it goes on the wire; it is also the URL that is signed.
+    // The URL as it goes on the wire (fully encoded, without fragment); it is also the URL that is
+    // signed.
     QString requestUrl() const;
     const QString &method() const { return m_method; }
 

@@ -10,6 +10,7 @@
 // Write the key as a string literal in the call itself, so the check that every key has an
 // English text finds it. The check reads these forms (each literal bare or in QStringLiteral):
 //     Texts::content("key", ...)   Texts::help("key")   Texts::get("content", "key", ...)
+// and the label key of a menu row: MenuRow("key").
 // A key built at run time is not checked.
 class Texts {
 public:

@@ -33,11 +33,46 @@ std::vector<ScheduleUtil::Period> periodsOf(const XmlElementView &program, int d
 
 std::optional<int> ScheduleUtil::minutesOfDay(const QString &time)
 {
-    static const QRegularExpression re(QStringLiteral("^([01][0-9]|2[0-3]):([0-5][0-9])$"));
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("([01][0-9]|2[0-3]):([0-5][0-9])")));
     const QRegularExpressionMatch match = re.match(time);
     if (!match.hasMatch())
         return std::nullopt;
     return match.captured(1).toInt() * 60 + match.captured(2).toInt();
+}
+
+int ScheduleUtil::wrappedMinutes(int minutes)
+{
+    return ((minutes % MINUTES_PER_DAY) + MINUTES_PER_DAY) % MINUTES_PER_DAY;
+}
+
+static QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+static QString twelveHourTime(int minutes)
+{
+    const int hour = ScheduleUtil::wrappedMinutes(minutes) / 60;
+    return QString::number(hour % 12 == 0 ? 12 : hour % 12) + u':' +
+           twoDigits(ScheduleUtil::wrappedMinutes(minutes) % 60);
+}
+
+QString ScheduleUtil::militaryTime(int minutes)
+{
+    const int wrapped = wrappedMinutes(minutes);
+    return twoDigits(wrapped / 60) + u':' + twoDigits(wrapped % 60);
+}
+
+QString ScheduleUtil::formattedTime(int minutes)
+{
+    return twelveHourTime(minutes) +
+           (wrappedMinutes(minutes) < 12 * 60 ? QStringLiteral("am") : QStringLiteral("pm"));
+}
+
+QString ScheduleUtil::shortTime(int minutes)
+{
+    return twelveHourTime(minutes) + (wrappedMinutes(minutes) < 12 * 60 ? u'a' : u'p');
 }
 
 std::vector<ScheduleUtil::Period> ScheduleUtil::periodsOfDay(const XmlElementView &program,
@@ -118,8 +153,7 @@ std::optional<DateTimeOffset> ScheduleUtil::getCurrentSchedulePeriodEndTime(cons
     if (!next || !next->validTime)
         return std::nullopt;
     // Dated today even when the period belongs to tomorrow: callers read only its clock time.
-    const QTimeZone zoneOfDevice = Seams::deviceTimeZone();
-    const QDate today = Seams::now().toTimeZone(zoneOfDevice).date();
-    const QDateTime start(today, QTime(next->start / 60, next->start % 60), zoneOfDevice);
-    return DateTimeOffset::fromDateTime(start);
+    // A start inside the device's spring-forward gap moves past it, as the device's clock does.
+    const QDate today = Seams::now().toTimeZone(Seams::deviceTimeZone()).date();
+    return DateTimeOffset::fromDateTime(DateTimeOffset::deviceWallTime(today, qint64(next->start) * 60000));
 }

@@ -31,4 +31,16 @@ public:
     static std::vector<Period> periodsOfDay(const XmlElementView &program, const QString &day);
     // Minutes of the day of a valid "HH:MM" (00:00 to 23:59); none otherwise.
     static std::optional<int> minutesOfDay(const QString &time);
+
+    static constexpr int MINUTES_PER_DAY = 24 * 60;
+    // A schedule time as signed minutes of the day may sit before 00:00 or at 24:00 and later
+    // while an editor steps it; these show it as the clock would, wrapped into the day.
+    // "HH:MM", 24 hours (what the schedule stores).
+    static QString militaryTime(int minutes);
+    // "6:00am", "12:15pm": the form of Model::getFormattedTime.
+    static QString formattedTime(int minutes);
+    // "6:00a", "11:45p": the short form of the time pickers.
+    static QString shortTime(int minutes);
+    // The minutes wrapped into 0 .. 1439.
+    static int wrappedMinutes(int minutes);
 };

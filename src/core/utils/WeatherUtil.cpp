@@ -27,8 +27,9 @@ QString WeatherUtil::getWeatherIcon(int id, bool day)
 
 bool WeatherUtil::isDay(const std::optional<Status> &status, const std::optional<DateTimeOffset> &localTime)
 {
-    if (!status || !localTime || !status->sunrise() || !status->sunset())
+    if (!status || !localTime)
         return true;
+    // An absent sunrise or sunset compares as 1, so without a sunset it is night.
     return localTime->compare(status->sunrise()) > 0 && localTime->compare(status->sunset()) < 0;
 }
 

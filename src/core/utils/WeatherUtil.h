@@ -15,7 +15,8 @@ public:
     // Whether it is day at the wall control: the model's weather conditions against the status
     // document's local time.
     static bool isDay();
-    // Day when the local time lies strictly between sunrise and sunset; without the conditions,
-    // the local time, the sunrise or the sunset it counts as day.
+    // Day when the local time lies strictly between sunrise and sunset; without the conditions or
+    // the local time it counts as day. An absent sunrise or sunset compares as later than any time,
+    // so without a sunset it is night.
     static bool isDay(const std::optional<Status> &status, const std::optional<DateTimeOffset> &localTime);
 };

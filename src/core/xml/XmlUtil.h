@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 #include <pugixml.hpp>
+#include <string_view>
 #include <vector>
 
 // Our layer over pugixml: strict parsing, namespace resolution from the xmlns declarations in
@@ -14,9 +15,14 @@ inline const QString ATOM_NS = QStringLiteral("http://www.w3.org/2005/Atom");
 
 // Parses with parse_default | parse_fragment, then rejects more than one top-level element,
 // text beside the root element and prefixes no declaration binds. Returns null on failure.
-// An empty or text-only input gives a document without a root element.
+// An empty or text-only input gives a document without a root element. A text holding a NUL, or
+// bytes that are not UTF-8, is not well formed (pugixml would stop at the NUL and read the rest
+// as nothing, and would keep broken sequences as they stand).
 std::shared_ptr<pugi::xml_document> parse(const QString &text);
 std::shared_ptr<pugi::xml_document> parse(const std::string &utf8);
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool isUtf8(std::string_view bytes);
 
 // The document's root element, or an empty node.
 pugi::xml_node rootElement(const pugi::xml_document &doc);

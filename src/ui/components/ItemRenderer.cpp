@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 const QColor ACCENT(0x00CCF8);
@@ -36,6 +37,27 @@ bool ItemRenderer::toBoolean(const QVariant &value)
         return !(text.isEmpty() || text == QLatin1String("false") || text == QLatin1String("0"));
     }
     return value.toBool();
+}
+
+void ItemRenderer::setHoldTime(int ms)
+{
+    m_holdTime = std::max(ms, 0);
+    if (!m_holdTimer) {
+        m_holdTimer = new QTimer(this);
+        m_holdTimer->setSingleShot(true);
+        connect(m_holdTimer, &QTimer::timeout, this, [this] {
+            m_holdFired = true;
+            emit held();
+        });
+    }
+    m_holdTimer->setInterval(m_holdTime);
+    stopHold();
+}
+
+void ItemRenderer::stopHold()
+{
+    if (m_holdTimer)
+        m_holdTimer->stop();
 }
 
 void ItemRenderer::setSelected(bool selected)
@@ -104,6 +126,9 @@ void ItemRenderer::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_pressed = true;
+    m_holdFired = false;
+    if (m_holdTime > 0)
+        m_holdTimer->start();
     update();
     event->accept();
 }
@@ -112,6 +137,7 @@ void ItemRenderer::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_pressed && !rect().contains(event->position().toPoint())) {
         m_pressed = false;
+        stopHold();
         update();
     }
     event->accept();
@@ -125,10 +151,12 @@ void ItemRenderer::mouseReleaseEvent(QMouseEvent *event)
     }
     const bool wasPressed = m_pressed;
     m_pressed = false;
+    stopHold();
     update();
     event->accept();
-    // A scroll that took over the drag releases far outside the row: that is no tap.
-    if (wasPressed && rect().contains(event->position().toPoint()))
+    // A scroll that took over the drag releases far outside the row: that is no tap; nor is the
+    // release of a completed hold.
+    if (wasPressed && !m_holdFired && rect().contains(event->position().toPoint()))
         emit tapped();
 }
 
@@ -144,6 +172,7 @@ void ItemRenderer::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
     m_hovered = false;
     m_pressed = false;
+    stopHold();
     update();
 }
 
@@ -152,6 +181,7 @@ void ItemRenderer::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::EnabledChange) {
         m_pressed = false;
+        stopHold();
         update();
     }
 }

@@ -5,6 +5,7 @@
 
 class MySolvaneList;
 class QLabel;
+class QTimer;
 
 // A row of a MySolvaneList: one fixed height, driven only by the plain item it is given. Rows draw
 // the list's row highlight (hovered, pressed, selected) where their highlight rule allows it, and a
@@ -46,9 +47,17 @@ public:
     // A value of an item's key read as true or false ("false", "0", "" and false are false).
     static bool toBoolean(const QVariant &value);
 
+    // A press held this long on the row (ms; 0, the default: no hold) raises held(); the release
+    // that ends it is then no tap.
+    void setHoldTime(int ms);
+    int holdTime() const { return m_holdTime; }
+    QTimer *holdTimer() const { return m_holdTimer; }
+
 signals:
     // The user tapped the row (pressed and released on it, without scrolling).
     void tapped();
+    // The user has held the row for its hold time.
+    void held();
 
 protected:
     void setLabelColor(const QColor &color);
@@ -64,7 +73,12 @@ protected:
     virtual void layoutLabels();
 
 private:
+    void stopHold();
+
     QVariant m_data;
+    QTimer *m_holdTimer = nullptr;
+    int m_holdTime = 0;
+    bool m_holdFired = false;
     MySolvaneList *m_owner = nullptr;
     int m_itemIndex = -1;
     bool m_selected = false;

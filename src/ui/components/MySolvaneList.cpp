@@ -58,6 +58,10 @@ void MySolvaneList::setItems(const QVariantList &items)
         row->setItemIndex(i);
         row->setData(items.at(i));
         connect(row, &ItemRenderer::tapped, this, [this, row] { rowTapped(row); });
+        connect(row, &ItemRenderer::held, this, [this, row] {
+            if (m_selectable && row->isEnabled() && isEnabled())
+                emit held(row->itemIndex());
+        });
         layout->insertWidget(i, row);
         m_rows.append(row);
     }

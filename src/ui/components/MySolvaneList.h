@@ -68,6 +68,8 @@ public:
 signals:
     // The user chose a row (also the one already selected).
     void change(int index);
+    // The user held a row that can be chosen for its hold time (ItemRenderer::setHoldTime).
+    void held(int index);
 
 protected:
     void changeEvent(QEvent *event) override;

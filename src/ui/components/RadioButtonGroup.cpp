@@ -23,6 +23,12 @@ QVariant toVariant(RadioButton *button)
     return QVariant::fromValue(static_cast<QObject *>(button));
 }
 
+// A button without a value of its own stands for its label.
+QVariant valueOf(const RadioButton *button)
+{
+    return button->value().isValid() ? button->value() : QVariant(button->text());
+}
+
 } // namespace
 
 RadioButtonGroup::RadioButtonGroup(QWidget *parent)
@@ -135,7 +141,7 @@ RadioButton *RadioButtonGroup::getRadioButtonAt(int index) const
 QVariant RadioButtonGroup::selectedValue() const
 {
     RadioButton *picked = selection();
-    return picked ? picked->value() : QVariant();
+    return picked ? valueOf(picked) : QVariant();
 }
 
 void RadioButtonGroup::setSelectedValue(const QVariant &value)
@@ -145,7 +151,7 @@ void RadioButtonGroup::setSelectedValue(const QVariant &value)
         return;
     RadioButton *match = nullptr;
     for (RadioButton *member : members()) {
-        if (ValueMatch::matches(value, member->value())) {
+        if (ValueMatch::matches(value, valueOf(member))) {
             match = member;
             break;
         }

@@ -38,10 +38,10 @@ public:
     int numRadioButtons() const;
     RadioButton *getRadioButtonAt(int index) const;
 
-    // The picked member's value; invalid when nothing is picked.
+    // The picked member's value (its label when it has no value); invalid when nothing is picked.
     QVariant selectedValue() const;
-    // Picks the member whose value matches (numbers and numeric texts alike); when none does,
-    // nothing stays picked.
+    // Picks the first member whose value (else label) matches (numbers and numeric texts alike);
+    // when none does, nothing stays picked.
     void setSelectedValue(const QVariant &value);
     RadioButton *selection() const;
     void setSelection(RadioButton *button);

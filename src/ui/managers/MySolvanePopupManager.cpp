@@ -3,8 +3,9 @@
 #include "components/PopUpContainer.h"
 #include "skins/StyleSheet.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 MySolvanePopupManager *MySolvanePopupManager::self()
@@ -60,8 +61,10 @@ void MySolvanePopupManager::openPopup(PopUpContainer *popup, QWidget *owner, boo
     if (popup->hasHeightForWidth()) // wrapped text: the height its fixed width needs
         popup->resize(popup->width(), popup->heightForWidth(popup->width()));
     m->resizeHandler();
-    if (modal)
-        popup->setFocus();
+    if (modal) {
+        m->takeInput(true);
+        popup->setFocus(Qt::PopupFocusReason);
+    }
 }
 
 void MySolvanePopupManager::closePopup()
@@ -88,6 +91,7 @@ QWidget *MySolvanePopupManager::owner()
 
 void MySolvanePopupManager::removeHeld()
 {
+    takeInput(false);
     stopListening();
     if (m_popup) {
         // Removed, not closed: it announces nothing.
@@ -107,6 +111,7 @@ void MySolvanePopupManager::removeHeld()
 void MySolvanePopupManager::closeHandler()
 {
     m_open = false;
+    takeInput(false);
     stopListening();
     if (m_popup)
         disconnect(m_popup, &PopUpContainer::closed, this, &MySolvanePopupManager::closeHandler);
@@ -119,6 +124,35 @@ void MySolvanePopupManager::stopListening()
 {
     if (m_owner)
         m_owner->removeEventFilter(this);
+}
+
+bool MySolvanePopupManager::isModalOpen() const
+{
+    return m_open && m_popup && m_layer;
+}
+
+void MySolvanePopupManager::takeInput(bool take)
+{
+    if (take == m_takingInput || !qApp)
+        return;
+    m_takingInput = take;
+    if (take) {
+        qApp->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget *, QWidget *now) { focusChanged(now); });
+    } else {
+        qApp->removeEventFilter(this);
+        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    }
+}
+
+void MySolvanePopupManager::focusChanged(QWidget *now)
+{
+    if (!isModalOpen() || !now || now == m_popup || m_popup->isAncestorOf(now) || !m_owner ||
+        now->window() != m_owner->window())
+        return;
+    // A control behind the pop-up does not keep the focus.
+    m_popup->setFocus(Qt::PopupFocusReason);
 }
 
 void MySolvanePopupManager::resizeHandler()
@@ -137,6 +171,22 @@ void MySolvanePopupManager::resizeHandler()
 
 bool MySolvanePopupManager::eventFilter(QObject *watched, QEvent *event)
 {
+    const QEvent::Type type = event->type();
+    if (m_takingInput &&
+        (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) &&
+        watched->isWidgetType() && isModalOpen()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *receiver = static_cast<QWidget *>(watched);
+        if (!m_owner || receiver->window() != m_owner->window())
+            return false;
+        const bool forPopup = receiver == m_popup || m_popup->isAncestorOf(receiver);
+        // The back and menu keys would reach the screens through the pop-up's parents.
+        if (key == Qt::Key_Back || key == Qt::Key_Menu || !forPopup) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
     if (watched == m_owner && event->type() == QEvent::Resize) {
         resizeHandler();
     } else if (watched == m_owner && event->type() == QEvent::ChildAdded) {

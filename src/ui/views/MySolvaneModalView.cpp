@@ -43,15 +43,13 @@ void MySolvaneModalView::initRestorePoint()
         markRestorePointHeld();
         return;
     }
-    if ((*returned)->property("viewHasChanges").toBool())
+    if ((*returned)->viewHasChanges())
         setViewHasChanges(true);
 }
 
 void MySolvaneModalView::markRestorePointHeld()
 {
-    if (!navigator())
-        return;
-    const ViewStack::Entry entry = navigator()->stack().top();
+    const ViewStack::Entry entry = stackEntry();
     if (!entry)
         return;
     for (const auto &weak : g_editEntries) {
@@ -77,11 +75,8 @@ void MySolvaneModalView::syncData()
     syncSystemData();
 }
 
-bool MySolvaneModalView::backKeyPressed()
+bool MySolvaneModalView::backKeyPressedHandler()
 {
-    // While the save is in flight the screen waits for its answer.
-    if (isSyncPending())
-        return true;
     applyRestorePoint();
     return false;
 }

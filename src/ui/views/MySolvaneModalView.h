@@ -35,7 +35,7 @@ protected:
     virtual void syncData();
 
     // The device back key: the restore point goes back, then the navigator pops the screen.
-    bool backKeyPressed() override;
+    bool backKeyPressedHandler() override;
     void backClickHandler() override;
     void doneClickHandler() override;
     void syncDidComplete(const MySolvaneEvent &event) override;

@@ -13,7 +13,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -84,7 +83,11 @@ MySolvaneView::MySolvaneView(QWidget *parent) : NavigatorScreen(parent)
     column->addWidget(m_topBar);
     column->addWidget(m_contentContainer, 1);
 
-    connect(m_backButton, &QPushButton::clicked, this, [this] { backClickHandler(); });
+    // A screen that a change of the stack has left takes no more taps.
+    connect(m_backButton, &QPushButton::clicked, this, [this] {
+        if (isActiveScreen())
+            backClickHandler();
+    });
     connect(m_infoButton, &QAbstractButton::clicked, this, [this] { toggleCurrentState(STATE_INFO); });
     connect(Model::staticEventDispatcher(), &MySolvaneEventDispatcher::propertyChange, this,
             [this](const QString &name) {
@@ -112,17 +115,13 @@ void MySolvaneView::addStates(const QStringList &states)
 
 void MySolvaneView::popToViewIndex(int n)
 {
-    ViewNavigator *nav = navigator();
-    if (!nav)
-        return;
-    const int pops = nav->length() - n;
-    for (int i = 0; i < pops; ++i)
-        nav->popView();
+    if (navigator() && n < navigator()->length())
+        navigator()->popTo(n);
 }
 
 ViewData MySolvaneView::createReturnObject()
 {
-    return data() ? data() : std::make_shared<QObject>();
+    return data() ? data() : std::make_shared<EmptyViewData>();
 }
 
 AnalyticsViewData MySolvaneView::getAnalyticsData() const
@@ -138,7 +137,10 @@ void MySolvaneView::createChildren()
         if (element)
             m_contentContainer->layout()->addWidget(element);
     }
-    connect(m_doneButton, &QPushButton::clicked, this, [this] { doneClickHandler(); });
+    connect(m_doneButton, &QPushButton::clicked, this, [this] {
+        if (isActiveScreen())
+            doneClickHandler();
+    });
 }
 
 void MySolvaneView::creationComplete()
@@ -178,8 +180,8 @@ void MySolvaneView::clickHandler(QWidget *target)
 {
     if (!isBackground(target))
         return;
-    // The busy state stays while this screen's save is in flight.
-    if (currentState() == STATE_LOADING && isSyncPending())
+    // The busy state stays while this screen waits for its operation.
+    if (currentState() == STATE_LOADING && isWaiting())
         return;
     setDefaultState();
 }
@@ -192,7 +194,11 @@ void MySolvaneView::backClickHandler()
 
 void MySolvaneView::doneClickHandler()
 {
-    if (navigator())
+    if (!navigator())
+        return;
+    if (data() && data()->avoidPopToFirst())
+        navigator()->popView();
+    else
         navigator()->popToFirstView();
 }
 
@@ -205,17 +211,7 @@ void MySolvaneView::init()
 
 void MySolvaneView::initData()
 {
-    const ViewData given = data();
-    if (!given)
-        return;
-    // Only a field of the object's own: a dynamic property, or one its own class declares.
-    static const char *const NAME = "viewHasChanges";
-    bool own = given->dynamicPropertyNames().contains(NAME);
-    const QMetaObject *meta = given->metaObject();
-    const int index = meta->indexOfProperty(NAME);
-    if (index >= meta->propertyOffset())
-        own = true;
-    if (own && given->property(NAME).toBool())
+    if (data() && data()->viewHasChanges())
         setViewHasChanges(true);
 }
 
@@ -286,79 +282,83 @@ void MySolvaneView::layoutFrame()
     }
 }
 
+bool MySolvaneView::waitFor(OperationId operation, OutcomeHandler onComplete, OutcomeHandler onError)
+{
+    if (isWaiting() || operation == 0)
+        return false;
+    m_waitOperation = operation;
+    setCurrentState(STATE_LOADING);
+    // An operation that has ended already is handled now, before this returns.
+    Model::instance()->listenOnce(
+        operation, {MySolvaneEvent::COMPLETE, MySolvaneEvent::ERROR, MySolvaneEvent::LOCATION_ERROR}, this,
+        [this, operation, onComplete = std::move(onComplete),
+         onError = std::move(onError)](const MySolvaneEvent &event) {
+            if (m_waitOperation != operation)
+                return; // no longer waited for
+            m_waitOperation = 0;
+            // Replaced on the stack meanwhile (a sign-out, a failed session check): not this
+            // screen's business any more.
+            if (!isActiveScreen())
+                return;
+            setDefaultState();
+            const OutcomeHandler &handler = event.type == MySolvaneEvent::COMPLETE ? onComplete : onError;
+            if (handler)
+                handler(event);
+        });
+    return true;
+}
+
+void MySolvaneView::stopWaiting()
+{
+    // The one-shot listener finds no wait of its own when the outcome comes.
+    m_waitOperation = 0;
+}
+
 void MySolvaneView::syncSystemData()
 {
     // Asking again while this screen waits changes nothing.
-    if (isSyncPending())
+    if (isWaiting())
         return;
-    setCurrentState(STATE_LOADING);
-
-    // The model may announce the outcome before syncData() returns (demo mode): keep what arrives
-    // meanwhile and pick this operation's outcome from it.
-    Model *model = Model::instance();
-    m_syncStarting = true;
-    m_earlyOutcomes.clear();
-    const auto keep = [this](const MySolvaneEvent &event) { m_earlyOutcomes.append(event); };
-    const auto completeId = model->addEventListener(MySolvaneEvent::COMPLETE, this, keep);
-    const auto errorId = model->addEventListener(MySolvaneEvent::ERROR, this, keep);
-    QPointer<MySolvaneView> self(this);
-    const OperationId operation = Model::syncData();
-    if (!self)
-        return;
-    model->removeEventListener(completeId);
-    model->removeEventListener(errorId);
-    m_syncStarting = false;
-    const QList<MySolvaneEvent> early = std::exchange(m_earlyOutcomes, {});
-    for (const MySolvaneEvent &event : early) {
-        if (event.operation == operation) {
-            syncOutcome(event);
-            return;
-        }
-    }
-
-    m_syncOperation = operation;
-    model->listenOnce(operation, {MySolvaneEvent::COMPLETE, MySolvaneEvent::ERROR}, this,
-                      [this, operation](const MySolvaneEvent &event) {
-                          if (m_syncOperation == operation)
-                              syncOutcome(event);
-                      });
-}
-
-void MySolvaneView::syncOutcome(const MySolvaneEvent &event)
-{
-    if (event.type == MySolvaneEvent::COMPLETE)
-        syncSystemDataCompleteHandler(event);
-    else
-        syncSystemDataErrorHandler(event);
+    waitFor(
+        Model::syncData(), [this](const MySolvaneEvent &event) { syncSystemDataCompleteHandler(event); },
+        [this](const MySolvaneEvent &event) { syncSystemDataErrorHandler(event); });
 }
 
 void MySolvaneView::removeSyncDataHandlers()
 {
-    // The one-shot listener goes with its first event; a late one finds no operation to end.
-    m_syncOperation = 0;
+    stopWaiting();
 }
 
 void MySolvaneView::syncSystemDataCompleteHandler(const MySolvaneEvent &event)
 {
-    removeSyncDataHandlers();
-    setDefaultState();
     syncDidComplete(event);
 }
 
 void MySolvaneView::syncSystemDataErrorHandler(const MySolvaneEvent &event)
 {
-    removeSyncDataHandlers();
-    setDefaultState();
     syncDidError(event);
 }
 
 void MySolvaneView::syncDidError(const MySolvaneEvent &event)
 {
+    showErrorPopup(event, QStringLiteral(" (Code: 9x{0})"));
+}
+
+void MySolvaneView::showErrorPopup(const MySolvaneEvent &event, const QString &siteCode)
+{
     const int status = event.call ? event.call->HTTPStatus() : 0;
     auto *alert = new AlertPopupContainer;
-    MySolvanePopupManager::openPopup(alert, popupOwner(), true, [alert, status] {
+    MySolvanePopupManager::openPopup(alert, popupOwner(), true, [alert, status, siteCode] {
         alert->setMessage(Texts::content(QStringLiteral("error2")) +
-                          Texts::format(QStringLiteral(" (Code: 9x{0})"), {QString::number(status)}));
+                          Texts::format(siteCode, {QString::number(status)}));
         alert->setCloseLabel(Texts::content(QStringLiteral("ok")));
     });
+}
+
+bool MySolvaneView::backKeyPressed()
+{
+    // While the screen waits for its operation the key does nothing.
+    if (isWaiting())
+        return true;
+    return backKeyPressedHandler();
 }

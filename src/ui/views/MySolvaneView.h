@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class ArtButton;
 class InfoContainer;
@@ -24,8 +25,22 @@ class QPushButton;
 // "MySolvaneView"; or override getAnalyticsData() to add parameters), addStates({...}) for states of
 // its own after the base's three. It then extends init() (reads data, sets flags; call the base
 // first; a helpID set after the base init must show infoButton itself) and update() (fills itself
-// from the model), and applyState() (call the base) for its own states. A screen that posts calls
-// syncSystemData() and overrides syncDidComplete()/syncDidError().
+// from the model), and applyState() (call the base) for its own states. What it was pushed with
+// is a data class of its own (IViewData.h), read with dataAs<ItsData>(); what a popped child
+// returned, with returnedAs<ItsData>().
+//
+// Waiting for the model: waitFor(operation, onComplete, onError) shows "loading" until that
+// operation (and no other) ends, keeps the busy state through background taps, holds the device
+// back key, and then runs the handler of the outcome. The configuration's save is one case of it:
+// syncSystemData() waits for Model::syncData() and runs syncDidComplete()/syncDidError() (the
+// standard " (Code: 9x{0})" pop-up), which a screen overrides. Another wait picks its own reaction,
+// e.g. the entry load of a sensor screen:
+//   waitFor(Model::loadSensors(),
+//           [this](const MySolvaneEvent &) { initRestorePoint(); loadDataDidComplete(); },
+//           [this](const MySolvaneEvent &event) {
+//               showErrorPopup(event); // "error2" without a site code
+//               navigator()->popView();
+//           });
 class MySolvaneView : public NavigatorScreen, public IAnalyticsView {
     Q_OBJECT
 public:
@@ -62,8 +77,11 @@ public:
     // The screen's title and no parameters.
     AnalyticsViewData getAnalyticsData() const override;
 
-    // Whether a synchronisation started by this screen is waiting for its outcome.
-    bool isSyncPending() const { return m_syncOperation != 0 || m_syncStarting; }
+    // Whether the screen waits for an operation (waitFor); it then stays "loading".
+    bool isWaiting() const { return m_waitOperation != 0; }
+
+    // The device back key: nothing while the screen waits, else backKeyPressedHandler().
+    bool backKeyPressed() final;
 
 protected:
     // Puts the content elements into contentContainer and gives the done button its action.
@@ -75,26 +93,49 @@ protected:
     virtual void clickHandler(QWidget *target);
     // Pops this screen.
     virtual void backClickHandler();
-    // Pops to the first screen of the stack.
+    // Pops to the first screen of the stack; only this screen when its data avoids that
+    // (IViewData::avoidPopToFirst).
     virtual void doneClickHandler();
     // initData(); then hides infoButton when there is no help key.
     virtual void init();
-    // Takes the data object's own true "viewHasChanges" as pending edits.
+    // Takes a data object whose viewHasChanges() is true as pending edits.
     virtual void initData();
     // Fills the screen from the model.
     virtual void update() {}
     // The object the screen popped off above this one returned; null when there is none.
     ViewData getReturnedObject() const;
 
-    // "loading", then the model's synchronisation; its outcome (of this operation only) runs the
-    // handlers below.
+    // What the outcome of an operation runs; it gets the event that ended the operation.
+    using OutcomeHandler = std::function<void(const MySolvaneEvent &event)>;
+    // Waits for the model operation: state "loading" (busy overlay, content and top-bar buttons
+    // disabled) until the operation ends, through background taps; the device back key does
+    // nothing meanwhile. Only that operation's outcome on Model::instance() ends the wait: the
+    // state goes back to "default", then onComplete runs for "complete", onError for any other
+    // outcome (an empty handler runs nothing). An operation that has ended already is handled
+    // before waitFor returns. One wait at a time: while the screen waits, waitFor does nothing and
+    // returns false. A screen that the stack has replaced meanwhile runs nothing.
+    bool waitFor(OperationId operation, OutcomeHandler onComplete, OutcomeHandler onError);
+    // Forgets the wait: its outcome then runs nothing; the state stays as it is.
+    void stopWaiting();
+    // The standard error pop-up over the screen area, modal, button "ok": the text of "error2"
+    // followed by the site code with {0} as the HTTP status of the event's call (status 0 for an
+    // operation that sent nothing); without a site code "error2" alone.
+    void showErrorPopup(const MySolvaneEvent &event, const QString &siteCode = QString());
+
+    // The configuration's save: waits for Model::syncData() (posts when Model::systemHasChanges,
+    // else reloads), then the handlers below. Nothing while the screen waits already.
     void syncSystemData();
     virtual void syncSystemDataCompleteHandler(const MySolvaneEvent &event);
     virtual void syncSystemDataErrorHandler(const MySolvaneEvent &event);
     virtual void syncDidComplete(const MySolvaneEvent &event) { Q_UNUSED(event); }
-    // The standard error pop-up: "error2" + " (Code: 9x<HTTP status>)", button "ok".
+    // The standard error pop-up with the site code " (Code: 9x{0})".
     virtual void syncDidError(const MySolvaneEvent &event);
+    // Forgets the save's wait (stopWaiting()).
     void removeSyncDataHandlers();
+
+    // The device back key while the screen does not wait: true when the screen dealt with it
+    // (nothing more happens), false to let the navigator pop the screen.
+    virtual bool backKeyPressedHandler() { return false; }
 
     void creationComplete() override;
     void applyState(const QString &state) override;
@@ -105,7 +146,6 @@ private:
     bool isBackground(const QWidget *target) const;
     void showHelp();
     void layoutFrame();
-    void syncOutcome(const MySolvaneEvent &event);
 
     QFrame *m_frame = nullptr;
     QWidget *m_topBar = nullptr;
@@ -118,7 +158,5 @@ private:
     bool m_contentSet = false;
     QString m_helpID;
     QStringList m_states;
-    OperationId m_syncOperation = 0;
-    bool m_syncStarting = false;
-    QList<MySolvaneEvent> m_earlyOutcomes;
+    OperationId m_waitOperation = 0;
 };

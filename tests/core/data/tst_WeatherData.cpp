@@ -75,18 +75,19 @@ private slots:
         for (int k = 0; k < days.length(); ++k) {
             const ForecastDay &day = days.getItemAt(k);
             QCOMPARE(day.dayName(), names.at(k));
-            // The day's date at now's local clock time, with now's designator even across a
-            // daylight-saving change (New York changes on 10 March).
+            // The day's date at now's local clock time, with the device's offset on that day
+            // (New York changes on 10 March).
             const QDateTime when = local.addDays(k);
+            const int dayEast = when.offsetFromUtc() / 60;
             QCOMPARE(QString::fromUtf8(data.root()
                                            .child("weather_forecast")
                                            .find_child_by_attribute("day", "id", qPrintable(names.at(k)))
                                            .child("timestamp")
                                            .text()
                                            .get()),
-                     QString::asprintf("2024-03-%02dT%02d:%02d:00", 7 + k, when.time().hour(),
-                                       when.time().minute()) +
-                         zone);
+                     QString::asprintf("2024-03-%02dT%02d:%02d:00%c%02d:%02d", 7 + k, when.time().hour(),
+                                       when.time().minute(), dayEast > 0 ? '+' : '-', std::abs(dayEast) / 60,
+                                       std::abs(dayEast) % 60));
             QCOMPARE(day.minimum().magnitude(), double(minimum[k]));
             QCOMPARE(day.maximum().magnitude(), double(maximum[k]));
             QCOMPARE(day.maximum().units(), QStringLiteral("F"));
@@ -130,6 +131,60 @@ private slots:
         const QString expectedFirst =
             zone == "Pacific/Auckland" ? QStringLiteral("Friday") : QStringLiteral("Thursday");
         QCOMPARE(data.getForecast()->days().getItemAt(0).dayName(), expectedFirst);
+    }
+
+    // Across a clock change each written date carries the device's offset at its own instant, so
+    // every forecast day (and the sunrise of the change day) names the local time it says.
+    void offsetsAcrossAClockChange_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("sunrise");
+        QTest::addColumn<QStringList>("days");
+        const auto at = [](int month, int day, int hour, int minute) {
+            return QDateTime(QDate(2017, month, day), QTime(hour, minute), Qt::UTC);
+        };
+        QTest::newRow("New York") << QByteArray("America/New_York") << at(3, 9, 17, 0)
+                                  << "2017-03-09T06:00:00-05:00"
+                                  << QStringList{"2017-03-09T12:00:00-05:00", "2017-03-10T12:00:00-05:00",
+                                                 "2017-03-11T12:00:00-05:00", "2017-03-12T12:00:00-04:00",
+                                                 "2017-03-13T12:00:00-04:00", "2017-03-14T12:00:00-04:00"};
+        QTest::newRow("New York, the change day")
+            << QByteArray("America/New_York") << at(3, 12, 6, 30) << "2017-03-12T06:00:00-04:00"
+            << QStringList{"2017-03-12T01:30:00-05:00", "2017-03-13T01:30:00-04:00",
+                           "2017-03-14T01:30:00-04:00", "2017-03-15T01:30:00-04:00",
+                           "2017-03-16T01:30:00-04:00", "2017-03-17T01:30:00-04:00"};
+        QTest::newRow("St John's") << QByteArray("America/St_Johns") << at(3, 9, 15, 30)
+                                   << "2017-03-09T06:00:00-03:30"
+                                   << QStringList{"2017-03-09T12:00:00-03:30", "2017-03-10T12:00:00-03:30",
+                                                  "2017-03-11T12:00:00-03:30", "2017-03-12T12:00:00-02:30",
+                                                  "2017-03-13T12:00:00-02:30", "2017-03-14T12:00:00-02:30"};
+        QTest::newRow("Chatham") << QByteArray("Pacific/Chatham") << at(3, 29, 22, 15)
+                                 << "2017-03-30T06:00:00+13:45"
+                                 << QStringList{"2017-03-30T12:00:00+13:45", "2017-03-31T12:00:00+13:45",
+                                                "2017-04-01T12:00:00+13:45", "2017-04-02T12:00:00+12:45",
+                                                "2017-04-03T12:00:00+12:45", "2017-04-04T12:00:00+12:45"};
+    }
+    void offsetsAcrossAClockChange()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, now);
+        QFETCH(QString, sunrise);
+        QFETCH(QStringList, days);
+        const QTimeZone deviceZone(zone);
+        Seams::setDeviceTimeZone([deviceZone] { return deviceZone; });
+        const MySolvaneWeatherData data(Fixtures::demo(QStringLiteral("weather.xml")), now);
+        QCOMPARE(text(data, "weather_status/sunrise"), sunrise);
+        QStringList written;
+        for (const pugi::xml_node &day : data.root().child("weather_forecast").children("day"))
+            written << QString::fromUtf8(day.child("timestamp").text().get());
+        QCOMPARE(written, days);
+        // Each names the local clock time it shows.
+        const QTime clock = now.toTimeZone(deviceZone).time();
+        const std::optional<Forecast> forecast = data.getForecast();
+        for (int k = 0; k < forecast->days().length(); ++k)
+            QCOMPARE(forecast->days().getItemAt(k).timestamp()->toLocal().toTimeZone(deviceZone).time(),
+                     clock);
     }
 
     void withoutDateNothingIsRewritten()
@@ -267,9 +322,25 @@ private slots:
         QVERIFY(WeatherUtil::isDay(std::nullopt, night));
         const MySolvaneWeatherData data(Fixtures::demo(QStringLiteral("weather.xml")));
         QVERIFY(WeatherUtil::isDay(data.getStatus(), std::nullopt));
-        const MySolvaneWeatherData noSunset(
-            weather(QStringLiteral("<sunrise>2017-03-25T06:00:00-04:00</sunrise>")));
-        QVERIFY(WeatherUtil::isDay(noSunset.getStatus(), night));
+    }
+
+    // An absent sunrise or sunset compares as 1: later than sunrise, never before sunset.
+    void sunriseOrSunsetMissing_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("day");
+        QTest::newRow("no sunset") << "<sunrise>2017-03-25T06:00:00-04:00</sunrise>" << false;
+        QTest::newRow("unreadable sunset")
+            << "<sunrise>2017-03-25T06:00:00-04:00</sunrise><sunset>dusk</sunset>" << false;
+        QTest::newRow("neither") << "<status_id>14</status_id>" << false;
+    }
+    void sunriseOrSunsetMissing()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, day);
+        const MySolvaneWeatherData data(weather(status));
+        QCOMPARE(WeatherUtil::isDay(data.getStatus(), DateTimeOffset::parse("2017-03-25T12:00:00-04:00")),
+                 day);
     }
 
     void dayAtTheWallControl()

@@ -3,8 +3,10 @@
 #include "data/MySolvaneData.h"
 #include "errors/MySolvaneErrorData.h"
 #include "net/MySolvaneCall.h"
+#include "net/MySolvaneDealerLocator.h"
 #include "net/MySolvaneSession.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QtTest>
@@ -19,6 +21,25 @@ QByteArray answer(int status, const QByteArray &body, const QByteArray &extra = 
            " X\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n" + extra +
            "\r\n" + body;
 }
+
+// The bytes of a literal, NULs included.
+template <size_t N> QByteArray bytes(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
+// Qt's access manager, noting the idle timeout of every request it sends.
+class TimeoutRecorder : public QNetworkAccessManager {
+public:
+    QList<int> timeouts;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *body) override
+    {
+        timeouts << request.transferTimeout();
+        return QNetworkAccessManager::createRequest(op, request, body);
+    }
+};
 
 struct Outcome {
     QStringList events;
@@ -93,6 +114,22 @@ private slots:
                                             << Mode::Respond << error << 200 << 200 << "LockedOut";
         QTest::newRow("200 malformed")
             << answer(200, "<a><b></a>") << Mode::Respond << error << 200 << 200 << "Invalid XML";
+        // Not text, so not XML: pugixml alone would stop at the NUL and see an empty document.
+        QTest::newRow("200 NUL-led bytes not UTF-8") << answer(200, bytes("\0\xFF not xml at all <<<"))
+                                                     << Mode::Respond << error << 200 << 200 << "Invalid XML";
+        QTest::newRow("200 the same without NUL or byte")
+            << answer(200, "not xml at all <<<") << Mode::Respond << error << 200 << 200 << "Invalid XML";
+        QTest::newRow("200 Latin-1 byte in a document")
+            << answer(200, "<system><name>Caf\xE9</name></system>") << Mode::Respond << error << 200 << 200
+            << "Invalid XML";
+        QTest::newRow("200 overlong form") << answer(200, "<system><name>\xC0\xBC</name></system>")
+                                           << Mode::Respond << error << 200 << 200 << "Invalid XML";
+        QTest::newRow("200 UTF-8 text")
+            << answer(200, "<system><name>Caf\xC3\xA9 \xF0\x9F\x94\xA5</name></system>") << Mode::Respond
+            << complete << 200 << 0 << "";
+        QTest::newRow("500 error document not UTF-8") << answer(500, "<error><message>B\xE4"
+                                                                     "d</message></error>")
+                                                      << Mode::Respond << error << 500 << 500 << "";
         QTest::newRow("412 whatever the body")
             << answer(412, "<system/>") << Mode::Respond << error << 412 << 412 << "";
         QTest::newRow("400 error document") << answer(400, "<error><message>Bad</message></error>")
@@ -229,6 +266,21 @@ private slots:
         QCOMPARE(outcome.events, QStringList{MySolvaneEvent::ERROR});
         QCOMPARE(call->error()->code(), 1000 + int(QNetworkReply::OperationCanceledError));
         QCOMPARE(call->HTTPStatus(), status);
+    }
+
+    // Every other test shortens it; the application's own is a minute, for calls and the dealer search.
+    void idleTimeoutDefaultsToAMinute()
+    {
+        QNetworkAccessManager *previous = Seams::networkAccessManager();
+        TimeoutRecorder recorder;
+        Seams::setNetworkAccessManager(&recorder);
+        m_server->setResponse(answer(200, ""));
+        run(newCall());
+        MySolvaneDealerLocator::setDealerLocatorUrl(m_server->baseUrl() + QStringLiteral("/dealers"));
+        MySolvaneDealerLocator locator;
+        locator.search(QStringLiteral("12345"), 10, MySolvaneDealerLocator::COUNTRY_US);
+        Seams::setNetworkAccessManager(previous);
+        QCOMPARE(recorder.timeouts, (QList<int>{60000, 60000}));
     }
 
     void refusedConnection()

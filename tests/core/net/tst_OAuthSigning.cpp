@@ -86,13 +86,23 @@ private slots:
                                 "oauth_token=\"ann@example.com\",oauth_version=\"1.0\""));
     }
 
+    // A fragment never goes out with the request, so it is no part of the signed URL either.
+    void queryStaysInSignedUrlAndTokenSecretJoinsKey_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("query") << "http://127.0.0.1:8080/systems/1/status?since=5";
+        QTest::newRow("query and fragment") << "http://127.0.0.1:8080/systems/1/status?since=5#top";
+        QTest::newRow("empty fragment") << "http://127.0.0.1:8080/systems/1/status?since=5#";
+    }
     void queryStaysInSignedUrlAndTokenSecretJoinsKey()
     {
+        QFETCH(QString, url);
         FakeClock clock(QDateTime::fromMSecsSinceEpoch(Q_INT64_C(1710072002400), Qt::UTC));
         Seams::setRandom([] { return 0.0; });
         session()->setOauthToken(QStringLiteral("ann@example.com"));
         session()->setOauthTokenSecret(QStringLiteral("tok3n/+"));
-        auto call = MySolvaneCall::create(QStringLiteral("http://127.0.0.1:8080/systems/1/status?since=5"));
+        auto call = MySolvaneCall::create(url);
+        QCOMPARE(call->requestUrl(), QStringLiteral("http://127.0.0.1:8080/systems/1/status?since=5"));
         MySolvaneSession::formatOauthCall(*call);
         QCOMPARE(call->oauthValue("oauth_nonce"), QStringLiteral("17100720020"));
         QCOMPARE(call->oauthValue("oauth_signature"), QStringLiteral("H/hqCWVDxsNUqQAgwo7BTyg8U08="));

@@ -78,14 +78,16 @@ private slots:
         QTest::newRow("ordinary") << QString("Sensor 1") << QString("Sensor 2") << -1;
         QTest::newRow("equal") << QString("x") << QString("x") << 0;
         QTest::newRow("greater") << QString("b") << QString("a") << 1;
+        QTest::newRow("far apart") << QString("z") << QString("A") << 1;
+        QTest::newRow("prefix") << QString("Sensor") << QString("Sensor 12") << -1;
     }
     void compareNullTexts()
     {
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(int, sign);
-        const int c = StringUtility::compare(a, b);
-        QCOMPARE((c > 0) - (c < 0), sign);
+        // Exactly -1, 0 or 1, whatever distance the texts have.
+        QCOMPARE(StringUtility::compare(a, b), sign);
     }
 };
 

@@ -21,8 +21,8 @@ DetailView::DetailView()
     layout->addStretch();
     setContent({panel});
     connect(m_change, &QPushButton::clicked, this, [this] {
-        if (data())
-            data()->setProperty("viewHasChanges", true);
+        if (const auto given = dataAs<DetailData>())
+            given->changed = true;
     });
 }
 } // namespace standin

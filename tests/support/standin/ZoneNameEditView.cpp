@@ -46,7 +46,7 @@ ZoneNameEditView::ZoneNameEditView()
     });
     connect(m_details, &QPushButton::clicked, this, [this] {
         if (navigator())
-            navigator()->pushView(ViewNavigator::factory<DetailView>(), std::make_shared<QObject>());
+            navigator()->pushView(ViewNavigator::factory<DetailView>(), std::make_shared<DetailData>());
     });
 }
 

@@ -1,6 +1,7 @@
 #include "HomeView.h"
 
 #include "MySolvane.h"
+#include "MySolvaneScreens.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
 #include "components/AlertPopupContainer.h"
@@ -599,8 +600,9 @@ void HomeView::syncData()
 
 void HomeView::syncHandler(const MySolvaneEvent &event)
 {
-    // Off the stack already (the menu key does not wait): the edits stay marked in the model.
-    if (m_destroyed)
+    // Off the stack already (the menu key does not wait, a sign-out or a failed session check
+    // replaced the screens): the outcome is no longer this screen's.
+    if (m_destroyed || !isActiveScreen())
         return;
     if (event.type == MySolvaneEvent::COMPLETE) {
         update();
@@ -629,11 +631,11 @@ void HomeView::handleNextAction()
     const QString action = m_nextAction;
     m_inNextAction = true;
     if (action == NEXT_PUSH_MENU_VIEW) {
-        pushScreen(MENU_VIEW);
+        pushScreen(MySolvaneScreens::MENU_VIEW);
     } else if (action == NEXT_PUSH_FAN_VIEW) {
-        pushScreen(FAN_VIEW);
+        pushScreen(MySolvaneScreens::FAN_VIEW);
     } else if (action == NEXT_PUSH_HUMIDITY_VIEW) {
-        pushScreen(HUMIDITY_VIEW);
+        pushScreen(MySolvaneScreens::HUMIDITY_VIEW);
     } else if (action == NEXT_SET_DEFAULT_STATE) {
         setDefaultState();
     } else if (!action.isEmpty()) {
@@ -664,7 +666,7 @@ void HomeView::setNextActionHandler(const QString &action, std::function<void()>
 void HomeView::pushScreen(const QString &name)
 {
     destroy();
-    const ScreenFactory factory = MySolvane::screenFactory(name);
+    const ScreenFactory factory = MySolvaneScreens::factory(name);
     if (factory && navigator())
         navigator()->pushView(factory);
 }
@@ -689,7 +691,7 @@ void HomeView::menuClickHandler()
         syncData();
         return;
     }
-    pushScreen(MENU_VIEW);
+    pushScreen(MySolvaneScreens::MENU_VIEW);
 }
 
 void HomeView::menuKeyPressedHandler()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateTimeOffset.h"
+#include "IRefreshableView.h"
 #include "NavigatorScreen.h"
 #include "analytics/IAnalyticsView.h"
 #include "events/MySolvaneEvent.h"
@@ -53,7 +54,7 @@ class SkinnableButton;
 //   - A feature that writes the configuration calls setViewHasChanges(true) and update(); one that
 //     needs the edits posted before it goes on sets setNextAction(...) and calls syncData().
 // Controls whose taps must not wake the screen or close an overlay carry the "stopsTap" property.
-class HomeView final : public NavigatorScreen, public IAnalyticsView {
+class HomeView final : public NavigatorScreen, public IAnalyticsView, public IRefreshableView {
     Q_OBJECT
 public:
     inline static const QString STATE_DEFAULT = QStringLiteral("default");
@@ -76,12 +77,6 @@ public:
     inline static const QString NEXT_SET_DEFAULT_STATE = QStringLiteral("setDefaultState");
     inline static const QString NEXT_CHOOSE_LOCATION = QStringLiteral("chooseLocation");
     inline static const QString NEXT_CHOOSE_SYSTEM = QStringLiteral("chooseSystem");
-
-    // Names of the screens the home screen opens, registered with MySolvane::setScreenFactory.
-    inline static const QString MENU_VIEW = QStringLiteral("MenuView");
-    inline static const QString FAN_VIEW = QStringLiteral("FanView");
-    inline static const QString WEATHER_VIEW = QStringLiteral("WeatherView");
-    inline static const QString HUMIDITY_VIEW = QStringLiteral("HumidityView");
 
     // The state timer's interval, a named interval of Seams.
     inline static const QString SCREEN_TIMEOUT_INTERVAL = QStringLiteral("screenTimeout");
@@ -106,7 +101,7 @@ public:
     ~HomeView() override;
 
     // Synchronises when the data is expired (the application calls it after a session refresh).
-    Q_INVOKABLE void refreshData();
+    void refreshData() override;
     // Posts the screen's edits, or reloads when there are none; nothing while loading.
     void syncData();
     AnalyticsViewData getAnalyticsData() const override;
@@ -119,7 +114,8 @@ public:
     void update();
     // Stops the state timer for good; runs before every push.
     void destroy();
-    // destroy(), then pushes the screen registered under the name (MENU_VIEW, FAN_VIEW, ...) without data.
+    // destroy(), then pushes the screen of that name in the table of screens
+    // (MySolvaneScreens::MENU_VIEW, FAN_VIEW, ...) without data.
     void pushScreen(const QString &name);
 
     QString nextAction() const { return m_nextAction; }

@@ -1,6 +1,7 @@
 // The home screen's status display: indoor temperature, weather summary, occupancy, the features
 // pop-up with fan, humidity and status time, and the disconnection icon with its banner.
 #include "HomeView.h"
+#include "MySolvaneScreens.h"
 
 #include "components/Alert.h"
 #include "components/ArtButton.h"
@@ -256,7 +257,7 @@ void HomeView::fanClickHandler()
         syncData();
         return;
     }
-    pushScreen(FAN_VIEW);
+    pushScreen(MySolvaneScreens::FAN_VIEW);
 }
 
 void HomeView::syncClickHandler()
@@ -267,5 +268,5 @@ void HomeView::syncClickHandler()
 void HomeView::weatherClickHandler()
 {
     if (Model::weatherData())
-        pushScreen(WEATHER_VIEW);
+        pushScreen(MySolvaneScreens::WEATHER_VIEW);
 }

@@ -1,5 +1,6 @@
 #include "LoginViewBase.h"
 
+#include "MySolvaneScreens.h"
 #include "Seams.h"
 #include "UiSeams.h"
 #include "ViewNavigator.h"
@@ -12,7 +13,6 @@
 #include "net/MySolvaneSession.h"
 #include "skins/StyleSheet.h"
 #include "text/Texts.h"
-#include "views/home/HomeView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,13 +55,6 @@ QFrame *rule(QWidget *parent)
     return line;
 }
 } // namespace
-
-ViewData LoginViewBase::preventAutoLogonData()
-{
-    auto data = std::make_shared<QObject>();
-    data->setProperty("preventAutoLogon", true);
-    return data;
-}
 
 LoginViewBase::LoginViewBase(bool scrolling, QWidget *parent) : NavigatorScreen(parent)
 {
@@ -209,7 +202,7 @@ void LoginViewBase::creationComplete()
         m_rememberCheckBox->setChecked(true);
         m_usernameInput->setText(Model::getLocalItem(Model::LOCAL_STORAGE_USERNAME));
         m_passwordInput->setText(Model::getLocalItem(Model::LOCAL_STORAGE_PASSWORD));
-        const bool prevented = data() && data()->property("preventAutoLogon").toBool();
+        const bool prevented = data() && data()->preventAutoLogon();
         if (!prevented)
             login();
     }
@@ -287,7 +280,7 @@ void LoginViewBase::modelHandler(const MySolvaneEvent &event)
 {
     if (event.type == MySolvaneEvent::COMPLETE) {
         if (navigator())
-            navigator()->replaceView(ViewNavigator::factory<HomeView>());
+            navigator()->replaceView(MySolvaneScreens::factory(MySolvaneScreens::HOME_VIEW));
         return;
     }
     modelFailed(event);
@@ -306,7 +299,7 @@ void LoginViewBase::demoClicked()
 {
     Model::initDemoData();
     if (navigator())
-        navigator()->replaceView(ViewNavigator::factory<HomeView>());
+        navigator()->replaceView(MySolvaneScreens::factory(MySolvaneScreens::HOME_VIEW));
 }
 
 void LoginViewBase::forgotClicked()

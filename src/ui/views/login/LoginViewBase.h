@@ -21,9 +21,6 @@ public:
     inline static const QString STATE_DEFAULT = QStringLiteral("default");
     inline static const QString STATE_LOADING = QStringLiteral("loading");
 
-    // A data object that keeps the screen from signing in by itself.
-    static ViewData preventAutoLogonData();
-
     QLineEdit *usernameInput() const { return m_usernameInput; }
     QLineEdit *passwordInput() const { return m_passwordInput; }
     QCheckBox *rememberCheckBox() const { return m_rememberCheckBox; }

@@ -41,8 +41,10 @@ void MenuItemList::setDataProvider(const QList<MenuItem> &items)
         connect(cell, &MenuItemRenderer::regularFeatureActivated, this,
                 &MenuItemList::regularFeatureActivated);
         connect(cell, &MenuItemRenderer::hiddenFeatureActivated, this, &MenuItemList::hiddenFeatureActivated);
-        connect(cell, &MenuItemRenderer::selectRequested, this,
-                [this](MenuItemRenderer *r) { setSelectedIndex(int(m_renderers.indexOf(r))); });
+        connect(cell, &MenuItemRenderer::selectRequested, this, [this](MenuItemRenderer *r) {
+            setSelectedIndex(int(m_renderers.indexOf(r)));
+            emit cellPressed(r);
+        });
         connect(cell, &MenuItemRenderer::deselectRequested, this, [this](MenuItemRenderer *r) {
             if (m_renderers.indexOf(r) == m_selectedIndex)
                 setSelectedIndex(-1);

@@ -28,6 +28,8 @@ public:
     void setSelectedIndex(int index);
 
 signals:
+    // A press on a cell starts (a tap or a hold follows).
+    void cellPressed(MenuItemRenderer *itemRenderer);
     void regularFeatureActivated(const MenuItem &item, MenuItemRenderer *itemRenderer);
     void hiddenFeatureActivated(const MenuItem &item, MenuItemRenderer *itemRenderer);
 

@@ -2,21 +2,24 @@
 
 #include "ViewStack.h"
 #include "views/MySolvaneView.h"
+#include "views/menu/MenuGates.h"
 #include "views/menu/MenuItem.h"
 
 #include <QList>
 
 class MenuItemList;
 class MenuItemRenderer;
+class MenuRows;
 class MySolvaneSystemData;
 class QFrame;
 
-// The main menu: one cell per feature of the connected system. Which cells show, and which can
-// be used, follows from the system record when the menu is set up. A tap pushes the feature's
-// first screen; sign-out returns to the sign-in screen; holding the service cell for
+// The main menu: one cell per feature of the connected system. Its rows, their gates and the screens
+// they open are those of the table of screens (MySolvaneScreens::mainMenu()). Which cells show, and
+// which can be used, follows from the system record when the menu is set up. A tap pushes the
+// feature's first screen; sign-out returns to the sign-in screen; holding the service cell for
 // MenuItemRenderer::HIDDEN_FEATURE_TIME opens the hidden service settings. Sign-out leads to the
-// application's first screen (MySolvane::FIRST_SCREEN, the sign-in screen) with data whose
-// "preventAutoLogon" is true.
+// application's first screen (MySolvaneScreens::FIRST_SCREEN, the sign-in screen) with data that
+// prevents its automatic sign-in.
 class MenuView final : public MySolvaneView {
     Q_OBJECT
 public:
@@ -37,38 +40,31 @@ public:
     static constexpr int MENU_ABOUT = 17;
 
     // What the system record says about each gated item.
-    struct Gates {
-        bool programmingEnabled = false;
-        bool smallPackagedProduct = false;
-        bool energyEnabled = true;
-        bool showsHeatSource = false;
-        bool heatSourceEnabled = false;
-        bool zoningEnabled = false;
-        bool showsSensors = false;
-        bool utilityEventEnabled = false;
-    };
+    using Gates = MenuGates;
 
     explicit MenuView(QWidget *parent = nullptr);
 
     // The gates of a system record; a missing record reads like an empty document.
     static Gates getGates(const MySolvaneSystemData *system);
-    // The items in menu order with the state their gates give them; buildBrand picks the service art.
+    // The items in menu order (MySolvaneScreens::mainMenu) with the state their gates give them (an
+    // item whose screen is not built yet is disabled too); buildBrand picks the service art.
     static QList<MenuItem> getMenuItems(const Gates &gates, const QString &buildBrand);
     static MenuItem getMenuItem(int id, const QString &icon, const QString &disabledIcon,
                                 const QString &label, int state);
 
-    // The first screen of each item's feature, and the screen the service hold opens; none while
-    // that screen is not part of the program, and the item is then shown disabled.
+    // The first screen of each item's feature, and the screen the service hold opens, from the
+    // table of screens (MySolvaneScreens); none while that screen is not built yet, and the item is
+    // then shown disabled.
     static ScreenFactory featureScreen(int id);
-    static void setFeatureScreen(int id, ScreenFactory factory);
     static ScreenFactory hiddenFeatureScreen(int id);
-    static void setHiddenFeatureScreen(int id, ScreenFactory factory);
 
     MenuItemList *list() const { return m_list; }
+    MenuRows *rows() const { return m_rows; }
 
     AnalyticsViewData getAnalyticsData() const override;
 
 public slots:
+    // A tap and a completed hold on an item, as a cell raises them.
     void itemClicked(const MenuItem &item);
     void hiddenFeatureActivated(const MenuItem &item);
     void logout();
@@ -80,4 +76,5 @@ private:
     QWidget *m_root;
     QFrame *m_separator;
     MenuItemList *m_list;
+    MenuRows *m_rows;
 };
