@@ -9,7 +9,7 @@
 namespace {
 
 constexpr qint64 MS_PER_MINUTE = 60000;
-constexpr qint64 MS_PER_DAY = 24 * 60 * MS_PER_MINUTE;
+constexpr qint64 MS_PER_DAY = qint64(24) * 60 * MS_PER_MINUTE;
 constexpr qint64 UNIX_EPOCH_JULIAN_DAY = 2440588;
 
 // Reads between minDigits and maxDigits ASCII digits at pos.
