@@ -2,13 +2,24 @@
 
 #include "ViewNavigator.h"
 #include "data/Model.h"
+#include "views/comfort/HeatSourceView.h"
+#include "views/comfort/ProfilesMenuView.h"
+#include "views/energy/EnergyMenuView.h"
 #include "views/home/FanView.h"
 #include "views/home/HomeView.h"
+#include "views/humidity/HumidityView.h"
+#include "views/humidity/WindowProtectView.h"
 #include "views/login/LoginView.h"
 #include "views/login/LoginViewScrolling.h"
 #include "views/menu/MenuGates.h"
 #include "views/menu/MenuRow.h"
 #include "views/menu/MenuView.h"
+#include "views/schedule/ScheduleMenuView.h"
+#include "views/sensors/SensorsMenuView.h"
+#include "views/settings/DisplayView.h"
+#include "views/settings/RemindersView.h"
+#include "views/settings/ZoneNamesView.h"
+#include "views/status/StatusMenuView.h"
 #include "views/weather/WeatherView.h"
 
 #include <QHash>
@@ -31,19 +42,21 @@ const QHash<QString, ScreenFactory> &table()
         {S::MENU_VIEW, screen<MenuView>()},
         {S::FAN_VIEW, screen<FanView>()},
         {S::WEATHER_VIEW, screen<WeatherView>()},
-        {S::HUMIDITY_VIEW, nullptr},
-        {S::PROFILES_MENU_VIEW, nullptr},
-        {S::SCHEDULE_MENU_VIEW, nullptr},
+        {S::HUMIDITY_VIEW, screen<HumidityView>()},
+        {S::WINDOW_PROTECT_VIEW, screen<WindowProtectView>()},
+        {S::PROFILES_MENU_VIEW, screen<ProfilesMenuView>()},
+        {S::SCHEDULE_MENU_VIEW, screen<ScheduleMenuView>()},
+        {S::SCHEDULE_WIZARD_INTRO_VIEW, nullptr},
         {S::VACATION_VIEW, nullptr},
-        {S::REMINDERS_VIEW, nullptr},
-        {S::STATUS_MENU_VIEW, nullptr},
-        {S::DISPLAY_VIEW, nullptr},
-        {S::ENERGY_MENU_VIEW, nullptr},
+        {S::REMINDERS_VIEW, screen<RemindersView>()},
+        {S::STATUS_MENU_VIEW, screen<StatusMenuView>()},
+        {S::DISPLAY_VIEW, screen<DisplayView>()},
+        {S::ENERGY_MENU_VIEW, screen<EnergyMenuView>()},
         {S::SERVICE_VIEW, nullptr},
         {S::SERVICE_DEALER_VIEW, nullptr},
-        {S::HEAT_SOURCE_VIEW, nullptr},
-        {S::ZONE_NAMES_VIEW, nullptr},
-        {S::SENSORS_MENU_VIEW, nullptr},
+        {S::HEAT_SOURCE_VIEW, screen<HeatSourceView>()},
+        {S::ZONE_NAMES_VIEW, screen<ZoneNamesView>()},
+        {S::SENSORS_MENU_VIEW, screen<SensorsMenuView>()},
         {S::UTILITY_EVENT_SETUP_VIEW, nullptr},
         {S::ABOUT_VIEW, nullptr},
     };

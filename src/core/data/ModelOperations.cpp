@@ -147,6 +147,7 @@ void ModelOperations::startLoad(const Waiter &waiter)
     systemAnswered = false;
     weatherRequested = false;
     correctionsChecked = false;
+    unitsBeforeReload = QString();
 }
 
 void ModelOperations::endLoad(const MySolvaneEvent &event)
@@ -221,4 +222,5 @@ void ModelOperations::reset()
     systemAnswered = false;
     weatherRequested = false;
     correctionsChecked = false;
+    unitsBeforeReload = QString();
 }

@@ -15,7 +15,7 @@ class RadioButtonGroupSkin;
 // inside the content (nested rows and columns included) joins one inner group when the content is
 // set. `change` reports the user's picks only; setting the value or the selection emits
 // `propertyChange` instead.
-class RadioButtonGroup final : public QWidget {
+class RadioButtonGroup : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString label READ label WRITE setLabel)
     Q_PROPERTY(QVariant selectedValue READ selectedValue WRITE setSelectedValue)

@@ -2,6 +2,7 @@
 
 #include "ViewNavigator.h"
 #include "data/Model.h"
+#include "events/MySolvaneEventDispatcher.h"
 #include "text/Texts.h"
 
 #include <QPushButton>
@@ -107,4 +108,47 @@ void MySolvaneModalView::syncDidError(const MySolvaneEvent &event)
 {
     MySolvaneView::syncDidError(event);
     MySolvaneView::backClickHandler();
+}
+
+bool MySolvaneModalView::waitForSystemRecord()
+{
+    if (Model::systemData() || m_waitingForRecord)
+        return m_waitingForRecord;
+    m_waitingForRecord = true;
+    connect(Model::staticEventDispatcher(), &MySolvaneEventDispatcher::propertyChange, this,
+            &MySolvaneModalView::systemRecordChanged);
+    setCurrentState(STATE_LOADING);
+    return true;
+}
+
+void MySolvaneModalView::systemRecordChanged(const QString &name)
+{
+    if (name != QLatin1String("systemData") || !m_waitingForRecord || !Model::systemData())
+        return;
+    m_waitingForRecord = false;
+    disconnect(Model::staticEventDispatcher(), &MySolvaneEventDispatcher::propertyChange, this,
+               &MySolvaneModalView::systemRecordChanged);
+    // A screen the stack has left makes no entry.
+    if (!isActiveScreen())
+        return;
+    setDefaultState();
+    createRestorePoint();
+    markRestorePointHeld();
+    systemRecordDidArrive();
+}
+
+void MySolvaneModalView::clickHandler(QWidget *target)
+{
+    // The busy state stays until the record is back.
+    if (m_waitingForRecord)
+        return;
+    MySolvaneView::clickHandler(target);
+}
+
+void MySolvaneModalView::applyState(const QString &state)
+{
+    MySolvaneView::applyState(state);
+    // Nothing is edited yet, so the way out stays open.
+    if (m_waitingForRecord && state == STATE_LOADING)
+        backButton()->setEnabled(true);
 }

@@ -34,14 +34,29 @@ protected:
     // Marks the model changed, then the base synchronisation.
     virtual void syncData();
 
+    // Without a configuration record (the system reloads) there is nothing to edit yet: the screen
+    // shows "loading" until the record is back, then takes its restore point and runs
+    // systemRecordDidArrive(). Background taps keep the busy state; Cancel and the device back key
+    // still close the screen. Returns true when it waits; false (nothing done) when the record is
+    // there.
+    bool waitForSystemRecord();
+    bool isWaitingForSystemRecord() const { return m_waitingForRecord; }
+    // The record is back: the screen makes its entry and fills itself now.
+    virtual void systemRecordDidArrive() {}
+
     // The device back key: the restore point goes back, then the navigator pops the screen.
     bool backKeyPressedHandler() override;
     void backClickHandler() override;
     void doneClickHandler() override;
     void syncDidComplete(const MySolvaneEvent &event) override;
     void syncDidError(const MySolvaneEvent &event) override;
+    void clickHandler(QWidget *target) override;
+    void applyState(const QString &state) override;
 
 private:
     // Counts this screen's stack entry as holding a restore point.
     void markRestorePointHeld();
+    void systemRecordChanged(const QString &name);
+
+    bool m_waitingForRecord = false;
 };

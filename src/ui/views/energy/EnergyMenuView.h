@@ -1,0 +1,38 @@
+#pragma once
+
+#include "views/MySolvaneView.h"
+
+class MenuRows;
+class MySolvaneList;
+class QFrame;
+class QLabel;
+
+// The first screen of the energy features: usage and cost, prices, and for a gas furnace the fuel
+// and the gas unit. The unit row opens the propane or the natural-gas units by the fuel stored
+// when it is tapped.
+class EnergyMenuView final : public MySolvaneView {
+    Q_OBJECT
+public:
+    // The rows' values.
+    static constexpr int ROW_USAGE = 0;
+    static constexpr int ROW_PRICES = 1;
+    static constexpr int ROW_FUEL_TYPE = 2;
+    static constexpr int ROW_UNITS = 3;
+
+    explicit EnergyMenuView(QWidget *parent = nullptr);
+
+    QLabel *titleLabel() const { return m_titleLabel; }
+    MySolvaneList *list() const { return m_list; }
+    MenuRows *rows() const { return m_rows; }
+
+protected:
+    void init() override;
+
+private:
+    void openUnits();
+
+    QLabel *m_titleLabel;
+    QFrame *m_separator;
+    MySolvaneList *m_list;
+    MenuRows *m_rows;
+};
