@@ -76,7 +76,6 @@
 #include "views/weather/WeatherForecastDay.h"
 #include "views/weather/WeatherView.h"
 
-
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
