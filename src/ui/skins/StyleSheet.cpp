@@ -24,9 +24,15 @@ QString StyleSheet::text(quint32 brandColor)
     return sheet;
 }
 
-void StyleSheet::applyToApplication()
+void StyleSheet::applyToApplication(const QString &variantSheet)
 {
-    qApp->setStyleSheet(text(Model::brandColor()));
+    QString sheet = text(Model::brandColor());
+    if (!variantSheet.isEmpty()) {
+        QFile file(variantSheet);
+        if (file.open(QIODevice::ReadOnly))
+            sheet += QLatin1Char('\n') + QString::fromUtf8(file.readAll());
+    }
+    qApp->setStyleSheet(sheet);
 }
 
 void StyleSheet::setStyleName(QWidget *widget, const QString &name)

@@ -14,8 +14,9 @@ public:
 
     // The sheet with its colour placeholders (@accent@, @brand@) filled in.
     static QString text(quint32 brandColor);
-    // The sheet in the model's brand colour, applied to the whole application.
-    static void applyToApplication();
+    // The sheet in the model's brand colour, applied to the whole application, followed by a
+    // variant's own sheet (a resource path; none when empty), which wins where it is as specific.
+    static void applyToApplication(const QString &variantSheet = QString());
     // Gives the widget a named style and re-applies the sheet to it.
     static void setStyleName(QWidget *widget, const QString &name);
     static QString styleName(const QWidget *widget);
