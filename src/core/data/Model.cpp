@@ -177,7 +177,7 @@ std::shared_ptr<MySolvaneData> Model::locationsData()
     return state().records.locationsData;
 }
 
-void Model::setLocationsData(std::shared_ptr<MySolvaneData> data)
+void Model::setLocationsData(const std::shared_ptr<MySolvaneData> &data)
 {
     setBindable(state().records.locationsData, data, "locationsData");
 }
@@ -197,7 +197,7 @@ std::shared_ptr<MySolvaneWeatherData> Model::weatherData()
     return state().records.location.weatherData;
 }
 
-void Model::setWeatherData(std::shared_ptr<MySolvaneWeatherData> data)
+void Model::setWeatherData(const std::shared_ptr<MySolvaneWeatherData> &data)
 {
     setBindable(state().records.location.weatherData, data, "weatherData");
 }
@@ -207,7 +207,7 @@ std::shared_ptr<MySolvaneSystemData> Model::systemData()
     return state().records.system.systemData;
 }
 
-void Model::setSystemData(std::shared_ptr<MySolvaneSystemData> data)
+void Model::setSystemData(const std::shared_ptr<MySolvaneSystemData> &data)
 {
     setBindable(state().records.system.systemData, data, "systemData");
 }
@@ -217,7 +217,7 @@ std::shared_ptr<MySolvaneSystemStatusData> Model::systemStatusData()
     return state().records.system.systemStatusData;
 }
 
-void Model::setSystemStatusData(std::shared_ptr<MySolvaneSystemStatusData> data)
+void Model::setSystemStatusData(const std::shared_ptr<MySolvaneSystemStatusData> &data)
 {
     setBindable(state().records.system.systemStatusData, data, "systemStatusData");
 }
@@ -576,7 +576,7 @@ QString Model::getAPIURL()
     for (const QString &source : sources) {
         if (source.isEmpty())
             continue;
-        const QString base = origin(source);
+        QString base = origin(source);
         if (!base.isEmpty() && UriUtil::isAllowedApiUrl(base))
             return base;
     }
@@ -587,7 +587,7 @@ QString Model::getConsumerURL()
 {
     const QString stored = getLocalItem(LOCAL_STORAGE_CONSUMER_URL);
     if (!stored.isEmpty()) {
-        const QString base = origin(stored);
+        QString base = origin(stored);
         if (!base.isEmpty())
             return base;
     }

@@ -28,7 +28,7 @@ class StatusCache;
 // The implementation is split by concern: Model.cpp (state, start-up, stores),
 // ModelTables.cpp (labels and tables), ModelLoad.cpp (load chain and selection),
 // ModelSync.cpp (synchronisation and restore points), ModelDemo.cpp (demo mode).
-class Model : public MySolvaneEventDispatcher {
+class Model final : public MySolvaneEventDispatcher {
     Q_OBJECT
 public:
     static Model *instance();
@@ -67,15 +67,15 @@ public:
     // the documents inside them. Fields marked bindable notify "propertyChange" on
     // staticEventDispatcher() when they are set to another value.
     static std::shared_ptr<MySolvaneData> locationsData(); // bindable
-    static void setLocationsData(std::shared_ptr<MySolvaneData> data);
+    static void setLocationsData(const std::shared_ptr<MySolvaneData> &data);
     static std::shared_ptr<MySolvaneData> locationData();
     static void setLocationData(std::shared_ptr<MySolvaneData> data);
     static std::shared_ptr<MySolvaneSystemData> systemData(); // bindable
-    static void setSystemData(std::shared_ptr<MySolvaneSystemData> data);
+    static void setSystemData(const std::shared_ptr<MySolvaneSystemData> &data);
     static std::shared_ptr<MySolvaneSystemStatusData> systemStatusData(); // bindable
-    static void setSystemStatusData(std::shared_ptr<MySolvaneSystemStatusData> data);
+    static void setSystemStatusData(const std::shared_ptr<MySolvaneSystemStatusData> &data);
     static std::shared_ptr<MySolvaneWeatherData> weatherData(); // bindable
-    static void setWeatherData(std::shared_ptr<MySolvaneWeatherData> data);
+    static void setWeatherData(const std::shared_ptr<MySolvaneWeatherData> &data);
     static std::shared_ptr<MySolvaneEnergyData> systemEnergyData();
     static void setSystemEnergyData(std::shared_ptr<MySolvaneEnergyData> data);
     static std::shared_ptr<MySolvaneUtilityEventsData> systemUtilityEventsData();
@@ -301,7 +301,7 @@ public:
 private:
     static void postConfiguration(OperationId operation);
     static void postUtilityEvent(OperationId operation,
-                                 std::shared_ptr<MySolvaneUtilityEventsData> requested);
+                                 const std::shared_ptr<MySolvaneUtilityEventsData> &requested);
     static void postSensorConfiguration(OperationId operation);
     static void startQueuedPost();
 
