@@ -4,8 +4,8 @@
 
 #include "components/SetPointEditor.h"
 #include "components/SkinnableButton.h"
-#include "skins/Skin.h"
 #include "components/ToggleButtonGrid.h"
+#include "skins/Skin.h"
 #include "views/schedule/DayToggleGroup.h"
 #include "views/schedule/ScheduleWizardHomeTimeView.h"
 #include "views/schedule/ScheduleWizardHomeView.h"

@@ -43,7 +43,8 @@ void ScheduleWizardIntroView::doneClickHandler()
         return;
     // A new record each time: going back here and on again starts afresh.
     const bool zoned = ScheduleWizardSteps::zoningEnabled();
-    auto wizard = std::make_shared<ScheduleWizardViewData>(ScheduleWizard::begin(navigator()->length(), zoned));
+    auto wizard =
+        std::make_shared<ScheduleWizardViewData>(ScheduleWizard::begin(navigator()->length(), zoned));
     if (zoned)
         navigator()->pushView(ViewNavigator::factory<ScheduleWizardSelectZonesView>(), wizard);
     else
