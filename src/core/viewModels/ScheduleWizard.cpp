@@ -257,7 +257,7 @@ QString ScheduleWizard::previewTitle()
 QString ScheduleWizard::previewCaption(int zone, int dayIndex)
 {
     const auto system = Model::systemData();
-    const QString day = Model::getDayLocalized(dayIndex);
+    QString day = Model::getDayLocalized(dayIndex);
     if (!system || !system->zoningEnabled())
         return day;
     return Texts::format(Texts::content(QStringLiteral("scheduleWizard.previewZoneDay")),

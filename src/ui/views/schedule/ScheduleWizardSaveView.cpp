@@ -119,8 +119,9 @@ void ScheduleWizardSaveView::syncDidComplete(const MySolvaneEvent &event)
 
 void ScheduleWizardSaveView::syncDidError(const MySolvaneEvent &event)
 {
-    // The standard pop-up; the periods stay pending for a later synchronisation.
-    MySolvaneView::syncDidError(event);
+    // The standard pop-up, but not the edit base's close: the wizard ends at the schedule menu.
+    // The periods stay pending for a later synchronisation.
+    showErrorPopup(event, QStringLiteral(" (Code: 9x{0})"));
     if (const ScheduleWizardData *record = ScheduleWizardSteps::record(this))
         popToViewIndex(record->schedulesViewIndex);
 }
