@@ -15,6 +15,7 @@
 #include "views/menu/MenuRow.h"
 #include "views/menu/MenuView.h"
 #include "views/schedule/ScheduleMenuView.h"
+#include "views/schedule/ScheduleWizardIntroView.h"
 #include "views/sensors/SensorsMenuView.h"
 #include "views/settings/DisplayView.h"
 #include "views/settings/RemindersView.h"
@@ -46,7 +47,7 @@ const QHash<QString, ScreenFactory> &table()
         {S::WINDOW_PROTECT_VIEW, screen<WindowProtectView>()},
         {S::PROFILES_MENU_VIEW, screen<ProfilesMenuView>()},
         {S::SCHEDULE_MENU_VIEW, screen<ScheduleMenuView>()},
-        {S::SCHEDULE_WIZARD_INTRO_VIEW, nullptr},
+        {S::SCHEDULE_WIZARD_INTRO_VIEW, screen<ScheduleWizardIntroView>()},
         {S::VACATION_VIEW, nullptr},
         {S::REMINDERS_VIEW, screen<RemindersView>()},
         {S::STATUS_MENU_VIEW, screen<StatusMenuView>()},

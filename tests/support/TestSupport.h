@@ -9,5 +9,6 @@
 #include "ModelEvents.h"
 #include "ModelReset.h"
 #include "ScheduleDays.h"
+#include "ScheduleWizardDriver.h"
 #include "Screenshots.h"
 #include "SystemDocument.h"

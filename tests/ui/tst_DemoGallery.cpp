@@ -57,6 +57,20 @@
 #include "views/schedule/ScheduleActivityPopup.h"
 #include "views/schedule/ScheduleMenuView.h"
 #include "views/schedule/ScheduleView.h"
+#include "views/schedule/ScheduleWizardHomeTimeView.h"
+#include "views/schedule/ScheduleWizardHomeView.h"
+#include "views/schedule/ScheduleWizardIntroView.h"
+#include "views/schedule/ScheduleWizardLeaveTimeView.h"
+#include "views/schedule/ScheduleWizardMoreDaysView.h"
+#include "views/schedule/ScheduleWizardMoreSchedulesView.h"
+#include "views/schedule/ScheduleWizardMoreZonesView.h"
+#include "views/schedule/ScheduleWizardSaveView.h"
+#include "views/schedule/ScheduleWizardSelectDaysView.h"
+#include "views/schedule/ScheduleWizardSelectZonesView.h"
+#include "views/schedule/ScheduleWizardSleepTimeView.h"
+#include "views/schedule/ScheduleWizardSleepView.h"
+#include "views/schedule/ScheduleWizardSummaryView.h"
+#include "views/schedule/ScheduleWizardWakeTimeView.h"
 #include "views/sensors/SensorsMenuView.h"
 #include "views/sensors/SensorsSetupView.h"
 #include "views/settings/BacklightIntensityView.h"
@@ -876,6 +890,92 @@ private slots:
         tap(top<ZoneNamesMenuView>()->backButton());
         QTRY_VERIFY(top<ZoneNamesView>());
         tap(top<ZoneNamesView>()->doneButton());
+        QTRY_VERIFY(home());
+    }
+
+    // ---- Schedule wizard: zones, days, times, summary, preview and further passes ----
+    // From the menu's schedules row through the guided way: every step, the preview saved in
+    // demo mode, and the three further-pass questions, ending on the schedule menu.
+    void scheduleWizardFromTheMenu()
+    {
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_SCHEDULES));
+        auto *menu = top<ScheduleMenuView>();
+        QVERIFY(menu);
+        ItemRenderer *guided = menu->list()->rendererAt(menu->rows()->indexOf(ScheduleMenuView::ITEM_GUIDED));
+        QVERIFY(guided && guided->isEnabled());
+        tap(guided);
+        auto *intro = top<ScheduleWizardIntroView>();
+        QVERIFY(intro);
+        shot(QStringLiteral("ScheduleWizardIntroView"));
+        tap(intro->doneButton());
+        auto *zones = top<ScheduleWizardSelectZonesView>();
+        QVERIFY(zones);
+        tap(zones->buttonGrid()->button(1));
+        tap(zones->buttonGrid()->button(2));
+        shot(QStringLiteral("ScheduleWizardSelectZonesView"));
+        tap(zones->doneButton());
+        auto *days = top<ScheduleWizardSelectDaysView>();
+        QVERIFY(days);
+        tap(days->days()->weekButton());
+        shot(QStringLiteral("ScheduleWizardSelectDaysView"));
+        tap(days->doneButton());
+        auto *wake = top<ScheduleWizardWakeTimeView>();
+        QVERIFY(wake);
+        tap(wake->editor1()->setPointDownButton());
+        QCOMPARE(wake->editor1()->selectedValue().toString(), QStringLiteral("05:45"));
+        shot(QStringLiteral("ScheduleWizardWakeTimeView"));
+        tap(wake->doneButton());
+        auto *homeAllDay = top<ScheduleWizardHomeView>();
+        QVERIFY(homeAllDay);
+        shot(QStringLiteral("ScheduleWizardHomeView"));
+        tap(homeAllDay->noButton());
+        auto *leave = top<ScheduleWizardLeaveTimeView>();
+        QVERIFY(leave);
+        shot(QStringLiteral("ScheduleWizardLeaveTimeView"));
+        tap(leave->doneButton());
+        auto *ret = top<ScheduleWizardHomeTimeView>();
+        QVERIFY(ret);
+        shot(QStringLiteral("ScheduleWizardHomeTimeView"));
+        tap(ret->doneButton());
+        auto *sleep = top<ScheduleWizardSleepView>();
+        QVERIFY(sleep);
+        shot(QStringLiteral("ScheduleWizardSleepView"));
+        tap(sleep->yesButton());
+        auto *sleepTime = top<ScheduleWizardSleepTimeView>();
+        QVERIFY(sleepTime);
+        shot(QStringLiteral("ScheduleWizardSleepTimeView"));
+        tap(sleepTime->doneButton());
+        auto *summary = top<ScheduleWizardSummaryView>();
+        QVERIFY(summary);
+        QCOMPARE(summary->zoneLabels().size(), 2);
+        shot(QStringLiteral("ScheduleWizardSummaryView"));
+        tap(summary->doneButton());
+        auto *preview = top<ScheduleWizardSaveView>();
+        QVERIFY(preview);
+        QCOMPARE(preview->editor(1)->time(), 5 * 60 + 45);
+        shot(QStringLiteral("ScheduleWizardSaveView"));
+        tap(preview->doneButton());
+        QTRY_VERIFY(top<ScheduleWizardMoreDaysView>());
+        shot(QStringLiteral("ScheduleWizardMoreDaysView"));
+        tap(top<ScheduleWizardMoreDaysView>()->noButton());
+        QTRY_VERIFY(top<ScheduleWizardMoreZonesView>());
+        shot(QStringLiteral("ScheduleWizardMoreZonesView"));
+        tap(top<ScheduleWizardMoreZonesView>()->noButton());
+        QTRY_VERIFY(top<ScheduleWizardMoreSchedulesView>());
+        shot(QStringLiteral("ScheduleWizardMoreSchedulesView"));
+        tap(top<ScheduleWizardMoreSchedulesView>()->yesButton());
+        QTRY_VERIFY(top<ScheduleView>());
+        shot(QStringLiteral("ScheduleView_afterWizard"));
+        tap(top<ScheduleView>()->backButton());
+        QTRY_VERIFY(top<ScheduleMenuView>());
+        tap(top<ScheduleMenuView>()->backButton());
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
         QTRY_VERIFY(home());
     }
 };
