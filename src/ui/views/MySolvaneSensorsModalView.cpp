@@ -29,7 +29,8 @@ void MySolvaneSensorsModalView::loadDataDidError(const MySolvaneEvent &event)
 {
     showLoadDataError(event);
     // Nothing is put back: the records stay as the model holds them.
-    MySolvaneView::backClickHandler();
+    if (navigator())
+        navigator()->popView();
 }
 
 void MySolvaneSensorsModalView::showLoadDataError(const MySolvaneEvent &event)

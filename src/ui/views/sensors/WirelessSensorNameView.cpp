@@ -1,5 +1,6 @@
 #include "WirelessSensorNameView.h"
 
+#include "ViewNavigator.h"
 #include "components/FilteredTextField.h"
 #include "data/Model.h"
 #include "data/MySolvaneSensorConfigData.h"
@@ -74,18 +75,24 @@ void WirelessSensorNameView::doneClickHandler()
     }
     if (data)
         m_closingName = data->sensor().name();
-    MySolvaneView::backClickHandler();
+    popWithoutRestoring();
 }
 
 void WirelessSensorNameView::backClickHandler()
 {
     // Nothing was written, so nothing is put back.
-    MySolvaneView::backClickHandler();
+    popWithoutRestoring();
 }
 
 bool WirelessSensorNameView::backKeyPressedHandler()
 {
     return false;
+}
+
+void WirelessSensorNameView::popWithoutRestoring()
+{
+    if (navigator())
+        navigator()->popView();
 }
 
 ViewData WirelessSensorNameView::createReturnObject()
