@@ -1,6 +1,5 @@
 #include "MySolvaneSensorsModalView.h"
 
-#include "ViewNavigator.h"
 #include "data/Model.h"
 
 MySolvaneSensorsModalView::MySolvaneSensorsModalView(QWidget *parent) : MySolvaneModalView(parent) {}
@@ -29,8 +28,7 @@ void MySolvaneSensorsModalView::loadDataDidError(const MySolvaneEvent &event)
 {
     showLoadDataError(event);
     // Nothing is put back: the records stay as the model holds them.
-    if (navigator())
-        navigator()->popView();
+    closeKeepingEdits();
 }
 
 void MySolvaneSensorsModalView::showLoadDataError(const MySolvaneEvent &event)

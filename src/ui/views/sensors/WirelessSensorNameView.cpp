@@ -1,6 +1,5 @@
 #include "WirelessSensorNameView.h"
 
-#include "ViewNavigator.h"
 #include "components/FilteredTextField.h"
 #include "data/Model.h"
 #include "data/MySolvaneSensorConfigData.h"
@@ -75,24 +74,18 @@ void WirelessSensorNameView::doneClickHandler()
     }
     if (data)
         m_closingName = data->sensor().name();
-    popWithoutRestoring();
+    closeKeepingEdits();
 }
 
 void WirelessSensorNameView::backClickHandler()
 {
     // Nothing was written, so nothing is put back.
-    popWithoutRestoring();
+    closeKeepingEdits();
 }
 
 bool WirelessSensorNameView::backKeyPressedHandler()
 {
     return false;
-}
-
-void WirelessSensorNameView::popWithoutRestoring()
-{
-    if (navigator())
-        navigator()->popView();
 }
 
 ViewData WirelessSensorNameView::createReturnObject()

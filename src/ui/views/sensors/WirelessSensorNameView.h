@@ -26,9 +26,6 @@ protected:
     bool backKeyPressedHandler() override;
 
 private:
-    // Closes the screen without putting the restore point back: nothing was written.
-    void popWithoutRestoring();
-
     QLabel *m_titleLabel;
     FilteredTextField *m_nameTextInput;
     QString m_closingName;
