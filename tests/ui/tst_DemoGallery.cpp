@@ -22,11 +22,13 @@
 #include "components/SetPointEditor.h"
 #include "components/SkinnableButton.h"
 #include "components/ToggleButtonGrid.h"
+#include "components/UpdateStableDataGrid.h"
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
 #include "skins/PopoverTileSkin.h"
 #include "skins/Skin.h"
 #include "text/Texts.h"
+#include "viewModels/SensorsMenuItems.h"
 #include "views/comfort/ActivitiesView.h"
 #include "views/comfort/ActivityView.h"
 #include "views/comfort/CopyZoneActivitiesView.h"
@@ -71,8 +73,15 @@
 #include "views/schedule/ScheduleWizardSleepView.h"
 #include "views/schedule/ScheduleWizardSummaryView.h"
 #include "views/schedule/ScheduleWizardWakeTimeView.h"
+#include "views/sensors/SensorsBatteryOptimizationView.h"
+#include "views/sensors/SensorsControlSetupFavoriteView.h"
+#include "views/sensors/SensorsControlSetupView.h"
 #include "views/sensors/SensorsMenuView.h"
 #include "views/sensors/SensorsSetupView.h"
+#include "views/sensors/SensorsStatusTableModel.h"
+#include "views/sensors/SensorsStatusView.h"
+#include "views/sensors/WirelessSensorConfigMenuView.h"
+#include "views/sensors/WirelessSensorNameView.h"
 #include "views/settings/BacklightIntensityView.h"
 #include "views/settings/BacklightView.h"
 #include "views/settings/DisplayView.h"
@@ -974,6 +983,85 @@ private slots:
         tap(top<ScheduleView>()->backButton());
         QTRY_VERIFY(top<ScheduleMenuView>());
         tap(top<ScheduleMenuView>()->backButton());
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
+        QTRY_VERIFY(home());
+    }
+
+    // ---- Room sensors: the sensor grid, a wireless sensor's settings and name, the temperature-
+    // control setup with its favourite list, the battery optimisation. The sensors menu lists none
+    // of them: the walk pushes its routes. ----
+private:
+    void roomSensorsRoute(int route)
+    {
+        navigator()->pushView(SensorsMenuView::routeFactory(route));
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void roomSensorsByRoute()
+    {
+        statusHome();
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_SENSORS));
+        QTRY_VERIFY(top<SensorsMenuView>());
+
+        roomSensorsRoute(SensorsMenuItems::SENSORS_STATUS);
+        auto *status = top<SensorsStatusView>();
+        QVERIFY(status);
+        QVERIFY(status->gridModel()->rowCount() > 4);
+        shot(QStringLiteral("SensorsStatusView"));
+        int wireless = -1;
+        for (int row = 0; row < status->gridModel()->rowCount() && wireless < 0; ++row) {
+            if (status->gridModel()->rowAt(row)->configViewModel)
+                wireless = row;
+        }
+        QVERIFY(wireless >= 0);
+        UpdateStableDataGrid *grid = status->grid();
+        tap(grid->viewport(), grid->visualRect(status->gridModel()->index(wireless, 0)).center());
+        auto *settings = top<WirelessSensorConfigMenuView>();
+        QVERIFY(settings);
+        QCOMPARE(settings->list()->count(), 6);
+        shot(QStringLiteral("WirelessSensorConfigMenuView"));
+
+        tap(settings->list()->rendererAt(0));
+        auto *name = top<WirelessSensorNameView>();
+        QVERIFY(name);
+        QVERIFY(!name->nameTextInput()->text().isEmpty());
+        shot(QStringLiteral("WirelessSensorNameView"));
+        tap(name->backButton());
+        QTRY_VERIFY(top<WirelessSensorConfigMenuView>());
+
+        tap(top<WirelessSensorConfigMenuView>()->list()->rendererAt(2));
+        auto *setup = top<SensorsControlSetupView>();
+        QVERIFY(setup);
+        QVERIFY(setup->setupGroup()->selectedValue().isValid());
+        shot(QStringLiteral("SensorsControlSetupView"));
+        tap(setup->favoriteButton());
+        auto *favorite = top<SensorsControlSetupFavoriteView>();
+        QVERIFY(favorite);
+        QVERIFY(favorite->list()->count() > 0);
+        QVERIFY(!favorite->doneButton()->isVisible());
+        tap(favorite->list()->rendererAt(0));
+        QVERIFY(favorite->doneButton()->isVisible());
+        shot(QStringLiteral("SensorsControlSetupFavoriteView"));
+        tap(favorite->backButton());
+        QTRY_VERIFY(top<SensorsControlSetupView>());
+        tap(top<SensorsControlSetupView>()->backButton());
+        QTRY_VERIFY(top<WirelessSensorConfigMenuView>());
+        statusBack();
+        QTRY_VERIFY(top<SensorsStatusView>());
+        statusBack();
+        QTRY_VERIFY(top<SensorsMenuView>());
+
+        roomSensorsRoute(SensorsMenuItems::BATTERY_OPTIMIZATION);
+        auto *battery = top<SensorsBatteryOptimizationView>();
+        QVERIFY(battery);
+        QVERIFY(battery->infoButton()->isVisible());
+        shot(QStringLiteral("SensorsBatteryOptimizationView"));
+        tap(battery->backButton());
+        QTRY_VERIFY(top<SensorsMenuView>());
+        statusBack();
         QTRY_VERIFY(top<MenuView>());
         tap(top<MenuView>()->backButton());
         QTRY_VERIFY(home());

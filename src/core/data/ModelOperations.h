@@ -78,6 +78,10 @@ public:
     // The location document has its own generation: a system switch keeps the location.
     static quint64 newLocationGeneration() { return ++s_locationGeneration; }
     static quint64 locationGeneration() { return s_locationGeneration; }
+    // The sensor documents belong to the selected system, not to one load of it: a reload of the
+    // same system keeps them, a switch to another drops them and the answers still on their way.
+    static quint64 newSensorGeneration() { return ++s_sensorGeneration; }
+    static quint64 sensorGeneration() { return s_sensorGeneration; }
 
     // State of the current system load.
     inline static QString systemUrl;
@@ -108,6 +112,7 @@ private:
     inline static std::map<OperationId, MySolvaneEvent> s_outcomes;
     inline static quint64 s_generation = 0;
     inline static quint64 s_locationGeneration = 0;
+    inline static quint64 s_sensorGeneration = 0;
     inline static std::vector<Waiter> s_loadWaiters;
     inline static bool s_loadEnded = true;
     inline static std::optional<Post> s_running;
