@@ -2,9 +2,13 @@
 
 #include "ViewNavigator.h"
 #include "data/Model.h"
+#include "views/comfort/HeatSourceView.h"
+#include "views/comfort/ProfilesMenuView.h"
 #include "views/energy/EnergyMenuView.h"
 #include "views/home/FanView.h"
 #include "views/home/HomeView.h"
+#include "views/humidity/HumidityView.h"
+#include "views/humidity/WindowProtectView.h"
 #include "views/login/LoginView.h"
 #include "views/login/LoginViewScrolling.h"
 #include "views/menu/MenuGates.h"
@@ -32,8 +36,9 @@ const QHash<QString, ScreenFactory> &table()
         {S::MENU_VIEW, screen<MenuView>()},
         {S::FAN_VIEW, screen<FanView>()},
         {S::WEATHER_VIEW, screen<WeatherView>()},
-        {S::HUMIDITY_VIEW, nullptr},
-        {S::PROFILES_MENU_VIEW, nullptr},
+        {S::HUMIDITY_VIEW, screen<HumidityView>()},
+        {S::WINDOW_PROTECT_VIEW, screen<WindowProtectView>()},
+        {S::PROFILES_MENU_VIEW, screen<ProfilesMenuView>()},
         {S::SCHEDULE_MENU_VIEW, nullptr},
         {S::VACATION_VIEW, nullptr},
         {S::REMINDERS_VIEW, nullptr},
@@ -42,7 +47,7 @@ const QHash<QString, ScreenFactory> &table()
         {S::ENERGY_MENU_VIEW, screen<EnergyMenuView>()},
         {S::SERVICE_VIEW, nullptr},
         {S::SERVICE_DEALER_VIEW, nullptr},
-        {S::HEAT_SOURCE_VIEW, nullptr},
+        {S::HEAT_SOURCE_VIEW, screen<HeatSourceView>()},
         {S::ZONE_NAMES_VIEW, nullptr},
         {S::SENSORS_MENU_VIEW, nullptr},
         {S::UTILITY_EVENT_SETUP_VIEW, nullptr},

@@ -30,6 +30,8 @@ public:
     inline static const QString FAN_VIEW = QStringLiteral("FanView");
     inline static const QString WEATHER_VIEW = QStringLiteral("WeatherView");
     inline static const QString HUMIDITY_VIEW = QStringLiteral("HumidityView");
+    // Opened from the comfort-profiles menu.
+    inline static const QString WINDOW_PROTECT_VIEW = QStringLiteral("WindowProtectView");
     // The first screens of the features, opened from the main menu.
     inline static const QString PROFILES_MENU_VIEW = QStringLiteral("ProfilesMenuView");
     inline static const QString SCHEDULE_MENU_VIEW = QStringLiteral("ScheduleMenuView");

@@ -2,25 +2,34 @@
 #include "MySolvaneScreens.h"
 #include "ScreenFrame.h"
 #include "Seams.h"
+#include "TestSupport.h"
 #include "UiSeams.h"
 #include "ViewNavigator.h"
+#include "components/ActivityRow.h"
 #include "components/ArtButton.h"
 #include "components/CurrencyStepperEditor.h"
 #include "components/FeaturesButton.h"
 #include "components/FloatingPointLabel.h"
-#include "components/ItemRenderer.h"
 #include "components/InfoContainer.h"
+#include "components/ItemRenderer.h"
 #include "components/MySolvaneList.h"
 #include "components/PopoverTileItemRenderer.h"
 #include "components/RadioButton.h"
+#include "components/RadioButtonGroup.h"
 #include "components/SelectorRow.h"
 #include "components/SetPointEditor.h"
 #include "components/SkinnableButton.h"
+#include "components/ToggleButtonGrid.h"
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
 #include "skins/PopoverTileSkin.h"
 #include "skins/Skin.h"
 #include "text/Texts.h"
+#include "views/comfort/ActivitiesView.h"
+#include "views/comfort/ActivityView.h"
+#include "views/comfort/CopyZoneActivitiesView.h"
+#include "views/comfort/HeatSourceView.h"
+#include "views/comfort/ProfilesMenuView.h"
 #include "views/energy/EnergyFuelTypeView.h"
 #include "views/energy/EnergyGasUnitTypeView.h"
 #include "views/energy/EnergyMenuView.h"
@@ -29,6 +38,12 @@
 #include "views/energy/EnergyView.h"
 #include "views/home/FanView.h"
 #include "views/home/HomeView.h"
+#include "views/humidity/HumidityEditView.h"
+#include "views/humidity/HumidityMenuView.h"
+#include "views/humidity/HumiditySetPointGroup.h"
+#include "views/humidity/HumidityTile.h"
+#include "views/humidity/HumidityView.h"
+#include "views/humidity/WindowProtectView.h"
 #include "views/login/LoginViewScrolling.h"
 #include "views/menu/MenuItemList.h"
 #include "views/menu/MenuItemRenderer.h"
@@ -36,8 +51,6 @@
 #include "views/menu/MenuView.h"
 #include "views/weather/WeatherForecastDay.h"
 #include "views/weather/WeatherView.h"
-
-#include "TestSupport.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -343,6 +356,237 @@ private slots:
         QTRY_VERIFY(home());
         QCOMPARE(navigator()->length(), 1);
         QVERIFY(!Model::systemHasChanges);
+    }
+
+    // ---- Comfort profiles: menu, activity overview and editor, copying, heat source ----
+private:
+    void comfortHome()
+    {
+        // The walk may follow the sign-out: in again with the Demo button.
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        QVERIFY(home());
+    }
+
+private slots:
+    void comfortProfiles()
+    {
+        comfortHome();
+        Model::setZoneIndex(1);
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_ACTIVITIES));
+        auto *menu = top<ProfilesMenuView>();
+        QVERIFY(menu);
+        // The demo system has a humidifier on new firmware: all three rows.
+        QCOMPARE(menu->list()->count(), 3);
+        shot(QStringLiteral("ProfilesMenuView"));
+
+        tap(menu->list()->rendererAt(0));
+        auto *overview = top<ActivitiesView>();
+        QVERIFY(overview);
+        QCOMPARE(overview->zoneBar()->caption(), QStringLiteral("Zone 1"));
+        QCOMPARE(overview->row(QStringLiteral("home"))->heatLabel()->text(), QStringLiteral("68°"));
+        shot(QStringLiteral("ActivitiesView"));
+        tap(overview->zoneBar()->nextButton());
+        QCOMPARE(overview->zoneBar()->caption(), QStringLiteral("Zone 2"));
+        shot(QStringLiteral("ActivitiesView_zone2"));
+
+        // Away of zone 2 sets limits (its smart setback is on); cancelled.
+        tap(overview->row(QStringLiteral("away"))->activityButton());
+        auto *away = top<ActivityView>();
+        QVERIFY(away);
+        QVERIFY(away->radioButtonGroup()->isVisible());
+        QCOMPARE(away->heatEditor()->label(), Texts::content(QStringLiteral("limit")).toUpper());
+        shot(QStringLiteral("ActivityView_awaySetback"));
+        tap(away->backButton());
+        QTRY_VERIFY(top<ActivitiesView>());
+
+        // Home with its fan.
+        tap(top<ActivitiesView>()->row(QStringLiteral("home"))->activityButton());
+        auto *editor = top<ActivityView>();
+        QVERIFY(editor);
+        QVERIFY(editor->fanEditor()->isVisible());
+        QVERIFY(!editor->radioButtonGroup()->isVisible());
+        shot(QStringLiteral("ActivityView_homeFan"));
+        tap(editor->backButton());
+        QTRY_VERIFY(top<ActivitiesView>());
+
+        // The copy grid, one toggle on, then back without copying.
+        tap(top<ActivitiesView>()->zoneBar()->middleButton());
+        auto *copy = top<CopyZoneActivitiesView>();
+        QVERIFY(copy);
+        QCOMPARE(copy->doneButton()->text(), Texts::content(QStringLiteral("copy")));
+        shot(QStringLiteral("CopyZoneActivitiesView"));
+        tap(copy->buttonGrid()->button(1));
+        QVERIFY(copy->buttonGrid()->button(1)->isChecked());
+        shot(QStringLiteral("CopyZoneActivitiesView_zoneOn"));
+        tap(copy->backButton());
+        QTRY_VERIFY(top<ActivitiesView>());
+        QCOMPARE(top<ActivitiesView>()->zoneBar()->caption(), QStringLiteral("Zone 2"));
+        tap(top<ActivitiesView>()->backButton());
+        QTRY_VERIFY(top<ProfilesMenuView>());
+        tap(top<ProfilesMenuView>()->doneButton());
+        QTRY_VERIFY(home());
+        Model::setZoneIndex(1);
+    }
+    void comfortHeatSource()
+    {
+        comfortHome();
+        toMenu();
+        MenuItemRenderer *item = top<MenuView>()->list()->rendererFor(MenuView::MENU_HEAT_SOURCE);
+        QVERIFY(item && item->isEnabled());
+        tap(item);
+        auto *screen = top<HeatSourceView>();
+        QVERIFY(screen);
+        QCOMPARE(screen->iduButton()->text(), Texts::content(QStringLiteral("heatSource.idu.gas")));
+        QCOMPARE(screen->radioButtonGroup()->selectedValue().toString(), QStringLiteral("system"));
+        shot(QStringLiteral("HeatSourceView"));
+        tap(screen->infoButton());
+        QTRY_COMPARE(screen->currentState(), HeatSourceView::STATE_INFO);
+        shot(QStringLiteral("HeatSourceView_help"));
+        tap(screen->infoButton());
+        tap(screen->backButton());
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
+        QTRY_VERIFY(home());
+    }
+
+    // ---- Humidity profiles: tiles, menus, humidification, dehumidification, fresh air, windows ----
+private:
+    void humidityHome()
+    {
+        // The walk may follow the sign-out: in again with the Demo button.
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        QVERIFY(home());
+    }
+    // From the menu through the comfort-profiles menu's row of that text.
+    void humidityOpen(const QString &rowKey, const QString &screenName)
+    {
+        toMenu();
+        MenuItemRenderer *activities = top<MenuView>()->list()->rendererFor(MenuView::MENU_ACTIVITIES);
+        QVERIFY(activities);
+        if (!activities->isEnabled()) {
+            // No comfort-profiles menu in this build: the home screen's own route to the screen.
+            navigator()->pushView(MySolvaneScreens::factory(screenName));
+            return;
+        }
+        tap(activities);
+        NavigatorScreen *profiles = ScreenFrame::topOf(navigator());
+        auto *list = profiles ? profiles->findChild<MySolvaneList *>() : nullptr;
+        QVERIFY(list);
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->rendererAt(i)->labelDisplay()->text() == Texts::content(rowKey)) {
+                tap(list->rendererAt(i));
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no row ") + rowKey));
+    }
+    // Opens a row of the humidity menu on top, pictures the screen, and cancels it.
+    void humidityEditRow(int row, const QString &name)
+    {
+        auto *menu = top<HumidityMenuView>();
+        QVERIFY(menu);
+        QVERIFY(menu->list()->rendererAt(row)->isEnabled());
+        tap(menu->list()->rendererAt(row));
+        auto *edit = qobject_cast<HumidityEditView *>(ScreenFrame::topOf(navigator()));
+        QVERIFY2(edit, qPrintable(name));
+        QCOMPARE(edit->backButton()->text(), Texts::content(QStringLiteral("cancel")));
+        QVERIFY(!edit->findChild<QLabel *>(QStringLiteral("titleLabel"))->text().isEmpty());
+        shot(name);
+        tap(edit->backButton());
+        QTRY_VERIFY(top<HumidityMenuView>());
+    }
+    void humidityMenuOf(HumidityTile *tile, const QString &activity)
+    {
+        QVERIFY(tile);
+        tap(tile);
+        auto *menu = top<HumidityMenuView>();
+        QVERIFY(menu);
+        QCOMPARE(menu->list()->count(), 4);
+        shot(QStringLiteral("HumidityMenuView_") + activity);
+    }
+
+private slots:
+    void humidityProfiles()
+    {
+        humidityHome();
+        humidityOpen(QStringLiteral("profilesItem2"), MySolvaneScreens::HUMIDITY_VIEW);
+        auto *tiles = top<HumidityView>();
+        QVERIFY(tiles);
+        QVERIFY(tiles->vacationGroup());
+        shot(QStringLiteral("HumidityView"));
+
+        humidityMenuOf(tiles->homeGroup(), QStringLiteral("home"));
+        humidityEditRow(HumidityMenuView::HUMIDIFICATION, QStringLiteral("HumidificationView_home"));
+        humidityEditRow(HumidityMenuView::DEHUMIDIFICATION, QStringLiteral("DehumidificationView_home"));
+        humidityEditRow(HumidityMenuView::FRESH_AIR_HEATING, QStringLiteral("FreshAirView_heating_home"));
+        humidityEditRow(HumidityMenuView::FRESH_AIR_COOLING, QStringLiteral("FreshAirView_cooling_home"));
+        tap(top<HumidityMenuView>()->backButton());
+        QTRY_VERIFY(top<HumidityView>());
+
+        humidityMenuOf(top<HumidityView>()->awayGroup(), QStringLiteral("away"));
+        humidityEditRow(HumidityMenuView::HUMIDIFICATION, QStringLiteral("HumidificationView_away"));
+        humidityEditRow(HumidityMenuView::DEHUMIDIFICATION, QStringLiteral("DehumidificationView_away"));
+        tap(top<HumidityMenuView>()->backButton());
+        QTRY_VERIFY(top<HumidityView>());
+
+        humidityMenuOf(top<HumidityView>()->vacationGroup(), QStringLiteral("vacation"));
+        humidityEditRow(HumidityMenuView::DEHUMIDIFICATION, QStringLiteral("DehumidificationView_vacation"));
+        humidityEditRow(HumidityMenuView::FRESH_AIR_COOLING, QStringLiteral("FreshAirView_cooling_vacation"));
+        tap(top<HumidityMenuView>()->doneButton());
+        QTRY_VERIFY(home());
+    }
+    void humidityLegacyFirmware()
+    {
+        humidityHome();
+        // The same demo system on older wall-control firmware.
+        const auto system = Model::systemData()->copy();
+        DocumentEdit::setSystemText(QStringLiteral("profile/firmware"), QStringLiteral("QTMX570284-10.21.3"));
+        humidityOpen(QStringLiteral("profilesItem2"), MySolvaneScreens::HUMIDITY_VIEW);
+        auto *tiles = top<HumidityView>();
+        QVERIFY(tiles);
+        QVERIFY(!tiles->vacationGroup());
+        shot(QStringLiteral("HumidityView_twoTiles"));
+        humidityMenuOf(tiles->homeGroup(), QStringLiteral("home_legacy"));
+        humidityEditRow(HumidityMenuView::HUMIDIFICATION, QStringLiteral("HumidificationLegacyHomeView"));
+        humidityEditRow(HumidityMenuView::DEHUMIDIFICATION, QStringLiteral("DehumidificationLegacyHomeView"));
+        tap(top<HumidityMenuView>()->backButton());
+        QTRY_VERIFY(top<HumidityView>());
+        humidityMenuOf(top<HumidityView>()->awayGroup(), QStringLiteral("away_legacy"));
+        humidityEditRow(HumidityMenuView::HUMIDIFICATION, QStringLiteral("HumidificationLegacyAwayView"));
+        humidityEditRow(HumidityMenuView::DEHUMIDIFICATION, QStringLiteral("DehumidificationLegacyAwayView"));
+        tap(top<HumidityMenuView>()->doneButton());
+        QTRY_VERIFY(home());
+        Model::setSystemData(system);
+    }
+    void humidityWindowProtection()
+    {
+        humidityHome();
+        humidityOpen(QStringLiteral("profilesItem3"), MySolvaneScreens::WINDOW_PROTECT_VIEW);
+        auto *screen = top<WindowProtectView>();
+        QVERIFY(screen);
+        // The demo has protection on and a ventilator.
+        QVERIFY(screen->setpointGroup()->isVisible());
+        QVERIFY(screen->ventilatorRadioButtonGroup()->isVisible());
+        QVERIFY(!screen->humidityLabel()->text().isEmpty());
+        shot(QStringLiteral("WindowProtectView_on"));
+        tap(screen->enabledRadioButtonGroup()->findChild<RadioButton *>(QStringLiteral("offButton")));
+        QVERIFY(screen->offWarningLabel()->isVisible());
+        shot(QStringLiteral("WindowProtectView_off"));
+        tap(screen->backButton());
+        QTRY_VERIFY(!top<WindowProtectView>());
+        QVERIFY(Model::systemData()->windowProtectEnabled());
+        while (!home()) {
+            auto *view = qobject_cast<MySolvaneView *>(ScreenFrame::topOf(navigator()));
+            QVERIFY(view);
+            tap(view->doneButton());
+        }
     }
 };
 

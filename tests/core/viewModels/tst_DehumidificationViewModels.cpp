@@ -138,23 +138,23 @@ private slots:
         QTest::addColumn<QString>("help");
         QTest::newRow("home F") << "home"
                                 << "F"
-                                << "Cool a few °F below the set point to remove humidity"
+                                << "Cool a few °F extra to remove humidity"
                                 << "ACCESSSETUP-ASU-6-0";
         QTest::newRow("home C") << "home"
                                 << "C"
-                                << "Cool a few °C below the set point to remove humidity"
+                                << "Cool a few °C extra to remove humidity"
                                 << "ACCESSSETUP-ASU-6-0";
         QTest::newRow("home f is not Fahrenheit") << "home"
                                                   << "f"
-                                                  << "Cool a few °C below the set point to remove humidity"
+                                                  << "Cool a few °C extra to remove humidity"
                                                   << "ACCESSSETUP-ASU-6-0";
         QTest::newRow("away") << "away"
                               << "F"
-                              << "Cool below the set point to remove humidity"
+                              << "Cool extra to remove humidity"
                               << "ACCESSSETUP-ASU-6-1";
         QTest::newRow("vacation") << "vacation"
                                   << "C"
-                                  << "Cool below the set point to remove humidity"
+                                  << "Cool extra to remove humidity"
                                   << "ACCESSSETUP-ASU-6-2";
     }
     void captions()
