@@ -14,6 +14,7 @@
 #include "views/menu/MenuGates.h"
 #include "views/menu/MenuRow.h"
 #include "views/menu/MenuView.h"
+#include "views/utilityEvents/UtilityEventSetupView.h"
 #include "views/weather/WeatherView.h"
 
 #include <QHash>
@@ -50,7 +51,7 @@ const QHash<QString, ScreenFactory> &table()
         {S::HEAT_SOURCE_VIEW, screen<HeatSourceView>()},
         {S::ZONE_NAMES_VIEW, nullptr},
         {S::SENSORS_MENU_VIEW, nullptr},
-        {S::UTILITY_EVENT_SETUP_VIEW, nullptr},
+        {S::UTILITY_EVENT_SETUP_VIEW, screen<UtilityEventSetupView>()},
         {S::ABOUT_VIEW, nullptr},
     };
     return screens;
