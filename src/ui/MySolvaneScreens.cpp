@@ -14,6 +14,12 @@
 #include "views/menu/MenuGates.h"
 #include "views/menu/MenuRow.h"
 #include "views/menu/MenuView.h"
+#include "views/schedule/ScheduleMenuView.h"
+#include "views/sensors/SensorsMenuView.h"
+#include "views/settings/DisplayView.h"
+#include "views/settings/RemindersView.h"
+#include "views/settings/ZoneNamesView.h"
+#include "views/status/StatusMenuView.h"
 #include "views/utilityEvents/UtilityEventSetupView.h"
 #include "views/weather/WeatherView.h"
 
@@ -40,17 +46,18 @@ const QHash<QString, ScreenFactory> &table()
         {S::HUMIDITY_VIEW, screen<HumidityView>()},
         {S::WINDOW_PROTECT_VIEW, screen<WindowProtectView>()},
         {S::PROFILES_MENU_VIEW, screen<ProfilesMenuView>()},
-        {S::SCHEDULE_MENU_VIEW, nullptr},
+        {S::SCHEDULE_MENU_VIEW, screen<ScheduleMenuView>()},
+        {S::SCHEDULE_WIZARD_INTRO_VIEW, nullptr},
         {S::VACATION_VIEW, nullptr},
-        {S::REMINDERS_VIEW, nullptr},
-        {S::STATUS_MENU_VIEW, nullptr},
-        {S::DISPLAY_VIEW, nullptr},
+        {S::REMINDERS_VIEW, screen<RemindersView>()},
+        {S::STATUS_MENU_VIEW, screen<StatusMenuView>()},
+        {S::DISPLAY_VIEW, screen<DisplayView>()},
         {S::ENERGY_MENU_VIEW, screen<EnergyMenuView>()},
         {S::SERVICE_VIEW, nullptr},
         {S::SERVICE_DEALER_VIEW, nullptr},
         {S::HEAT_SOURCE_VIEW, screen<HeatSourceView>()},
-        {S::ZONE_NAMES_VIEW, nullptr},
-        {S::SENSORS_MENU_VIEW, nullptr},
+        {S::ZONE_NAMES_VIEW, screen<ZoneNamesView>()},
+        {S::SENSORS_MENU_VIEW, screen<SensorsMenuView>()},
         {S::UTILITY_EVENT_SETUP_VIEW, screen<UtilityEventSetupView>()},
         {S::ABOUT_VIEW, nullptr},
     };

@@ -35,6 +35,8 @@ public:
     // The first screens of the features, opened from the main menu.
     inline static const QString PROFILES_MENU_VIEW = QStringLiteral("ProfilesMenuView");
     inline static const QString SCHEDULE_MENU_VIEW = QStringLiteral("ScheduleMenuView");
+    // The schedule wizard's first screen, opened from the schedule menu.
+    inline static const QString SCHEDULE_WIZARD_INTRO_VIEW = QStringLiteral("ScheduleWizardIntroView");
     inline static const QString VACATION_VIEW = QStringLiteral("VacationView");
     inline static const QString REMINDERS_VIEW = QStringLiteral("RemindersView");
     inline static const QString STATUS_MENU_VIEW = QStringLiteral("StatusMenuView");

@@ -1,5 +1,6 @@
 #include "FakeCloud.h"
 #include "FakeCloudScenario.h"
+#include "StatusCache.h"
 #include "TestSupport.h"
 #include "data/Model.h"
 #include "data/MySolvaneIduStatusData.h"
@@ -10,6 +11,7 @@
 #include "data/MySolvaneUtilityEventsData.h"
 #include "errors/MySolvaneErrorData.h"
 #include "net/MySolvaneCall.h"
+#include "viewModels/DisplaySettings.h"
 #include "xml/XmlUtil.h"
 
 #include <QtTest>
@@ -151,6 +153,46 @@ private slots:
         QVERIFY(!Model::systemHasChanges && !Model::isSyncing);
         QCOMPARE(Model::lastSyncCall->etag(), QStringLiteral("\"changed-elsewhere\""));
         QCOMPARE(events.events.first().type, MySolvaneEvent::ERROR);
+    }
+
+    // A 412 reload that brings other units back: the set points the home screen shows follow
+    // them, those of a zone with pending edits too; with the same units nothing moves.
+    void conflictReloadConvertsTheShownSetPoints_data()
+    {
+        QTest::addColumn<bool>("unitsChanged");
+        QTest::newRow("units back to F") << true;
+        QTest::newRow("same units") << false;
+    }
+    void conflictReloadConvertsTheShownSetPoints()
+    {
+        QFETCH(bool, unitsChanged);
+        // A status that lags behind the configuration: the reload keeps pending edits.
+        QString status = m_cloud->document(sys("/status"));
+        status.replace(QStringLiteral("<configHasChanges>off</configHasChanges>"),
+                       QStringLiteral("<configHasChanges>on</configHasChanges>"));
+        m_cloud->setDocument(sys("/status"), status, m_cloud->etag(sys("/status")));
+        load();
+        Model::statusCache().setSetpoints(1, 66, 76);
+        const ZoneStatus untouched = Model::statusCache().getStatus(2);
+        if (unitsChanged) {
+            DisplaySettings::changeUnits(QStringLiteral("C"));
+            QCOMPARE(Model::statusCache().getStatus(1).htsp, 19.0);
+            QCOMPARE(Model::statusCache().getStatus(1).clsp, 24.5);
+        } else {
+            editSetPoint(70);
+        }
+        Model::systemHasChanges = true;
+        m_cloud->setEtag(sys(), QStringLiteral("\"changed-elsewhere\""));
+        const MySolvaneEvent e = ModelEvents::waitFor(Model::syncData());
+        QCOMPARE(e.type, MySolvaneEvent::ERROR);
+        QCOMPARE(e.call->HTTPStatus(), 412);
+        QCOMPARE(Model::systemData()->cfgem(), QStringLiteral("F"));
+        const ZoneStatus pending = Model::statusCache().getStatus(1);
+        QVERIFY(pending.hasPendingChanges);
+        QCOMPARE(pending.htsp, 66.0);
+        QCOMPARE(pending.clsp, 76.0);
+        QCOMPARE(Model::statusCache().getStatus(2).htsp, untouched.htsp);
+        QCOMPARE(Model::statusCache().getStatus(2).clsp, untouched.clsp);
     }
 
     void conflictReloadFailingStillEndsWithThePost()

@@ -13,12 +13,12 @@ namespace {
 // The step's element below the parent, created when asked for and missing.
 pugi::xml_node step(pugi::xml_node parent, const QString &name, bool create)
 {
-    static const QRegularExpression zone(QStringLiteral("^zone\\[(\\d+)\\]$"));
-    const QRegularExpressionMatch m = zone.match(name);
+    static const QRegularExpression byId(QStringLiteral("^(\\w+)\\[([^\\]]+)\\]$"));
+    const QRegularExpressionMatch m = byId.match(name);
     if (m.hasMatch()) {
         for (pugi::xml_node node : XmlUtil::childElements(parent))
-            if (XmlUtil::localName(node) == QLatin1String("zone") &&
-                XmlUtil::attribute(node, QStringLiteral("id")) == m.captured(1))
+            if (XmlUtil::localName(node) == m.captured(1) &&
+                XmlUtil::attribute(node, QStringLiteral("id")) == m.captured(2))
                 return node;
         return {};
     }

@@ -7,7 +7,8 @@
 
 // Edits of the model's configuration and status records for tests, each made on a copy that then
 // replaces the record (as a load would). A path names child elements by local name from the
-// record's root ("config/humidityAway/rhtg"); "zone[1]" is the zone element whose id is 1. A null
+// record's root ("config/humidityAway/rhtg"); "zone[1]" is the zone element whose id is 1 (any
+// element by its id: "day[Monday]/period[4]"). A null
 // text removes the element; any other text sets it, creating what is missing.
 namespace DocumentEdit {
 void setSystemText(const QString &path, const QString &text);

@@ -8,5 +8,6 @@
 #include "HumidityWrites.h"
 #include "ModelEvents.h"
 #include "ModelReset.h"
+#include "ScheduleDays.h"
 #include "Screenshots.h"
 #include "SystemDocument.h"

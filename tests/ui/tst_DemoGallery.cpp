@@ -9,10 +9,12 @@
 #include "components/ArtButton.h"
 #include "components/CurrencyStepperEditor.h"
 #include "components/FeaturesButton.h"
+#include "components/FilteredTextField.h"
 #include "components/FloatingPointLabel.h"
 #include "components/InfoContainer.h"
 #include "components/ItemRenderer.h"
 #include "components/MySolvaneList.h"
+#include "components/PeriodEditor.h"
 #include "components/PopoverTileItemRenderer.h"
 #include "components/RadioButton.h"
 #include "components/RadioButtonGroup.h"
@@ -49,6 +51,28 @@
 #include "views/menu/MenuItemRenderer.h"
 #include "views/menu/MenuRows.h"
 #include "views/menu/MenuView.h"
+#include "views/schedule/CopyZoneScheduleDayView.h"
+#include "views/schedule/CopyZoneScheduleView.h"
+#include "views/schedule/DayToggleGroup.h"
+#include "views/schedule/ScheduleActivityPopup.h"
+#include "views/schedule/ScheduleMenuView.h"
+#include "views/schedule/ScheduleView.h"
+#include "views/sensors/SensorsMenuView.h"
+#include "views/sensors/SensorsSetupView.h"
+#include "views/settings/BacklightIntensityView.h"
+#include "views/settings/BacklightView.h"
+#include "views/settings/DisplayView.h"
+#include "views/settings/RemindersView.h"
+#include "views/settings/SettingsChoice.h"
+#include "views/settings/ZoneNamesCommonView.h"
+#include "views/settings/ZoneNamesCustomView.h"
+#include "views/settings/ZoneNamesMenuView.h"
+#include "views/settings/ZoneNamesSaveView.h"
+#include "views/settings/ZoneNamesView.h"
+#include "views/status/AccessoryStatusView.h"
+#include "views/status/EquipmentStatusView.h"
+#include "views/status/StatusMenuView.h"
+#include "views/status/ZoneStatusView.h"
 #include "views/utilityEvents/UtilityEventSetupDemandOffsetView.h"
 #include "views/utilityEvents/UtilityEventSetupPriceSetpointsView.h"
 #include "views/utilityEvents/UtilityEventSetupResponseView.h"
@@ -309,60 +333,6 @@ private slots:
         shot(QStringLiteral("LoginViewScrolling_signedOut"));
     }
 
-    // ---- Energy: the menu, the usage and cost table, the prices, the fuel and the gas units ----
-    void energyWalk()
-    {
-        if (!home()) {
-            tap(top<LoginViewScrolling>()->demoButton());
-            QTRY_VERIFY(home());
-        }
-        toMenu();
-        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_ENERGY));
-        auto *menu = top<EnergyMenuView>();
-        QVERIFY(menu);
-        QCOMPARE(menu->list()->count(), 4);
-        shot(QStringLiteral("EnergyMenuView"));
-        const auto openRow = [this](int row) {
-            auto *energyMenu = top<EnergyMenuView>();
-            QVERIFY(energyMenu);
-            tap(energyMenu->list()->rendererAt(energyMenu->rows()->indexOf(row)));
-        };
-
-        openRow(EnergyMenuView::ROW_USAGE);
-        auto *table = top<EnergyView>();
-        QVERIFY(table);
-        QVERIFY(table->table()->row(QStringLiteral("gas")).caption);
-        shot(QStringLiteral("EnergyView_usage"));
-        tap(table->priceButton());
-        QCOMPARE(table->mode(), EnergyTable::Mode::Cost);
-        tap(table->table()->periodSelector()->nextButton());
-        QCOMPARE(table->currentPeriod(), QStringLiteral("month"));
-        shot(QStringLiteral("EnergyView_cost_month"));
-        tap(table->backButton());
-
-        openRow(EnergyMenuView::ROW_PRICES);
-        auto *prices = top<EnergyPriceView>();
-        QVERIFY(prices && prices->hasGasEditor());
-        shot(QStringLiteral("EnergyPriceView"));
-        tap(prices->backButton());
-
-        openRow(EnergyMenuView::ROW_FUEL_TYPE);
-        QVERIFY(top<EnergyFuelTypeView>());
-        shot(QStringLiteral("EnergyFuelTypeView"));
-        tap(top<EnergyFuelTypeView>()->backButton());
-
-        openRow(EnergyMenuView::ROW_UNITS);
-        QVERIFY(top<EnergyGasUnitTypeView>());
-        shot(QStringLiteral("EnergyGasUnitTypeView"));
-        tap(top<EnergyGasUnitTypeView>()->backButton());
-
-        QTRY_VERIFY(top<EnergyMenuView>());
-        tap(top<EnergyMenuView>()->doneButton());
-        QTRY_VERIFY(home());
-        QCOMPARE(navigator()->length(), 1);
-        QVERIFY(!Model::systemHasChanges);
-    }
-
     // ---- Comfort profiles: menu, activity overview and editor, copying, heat source ----
 private:
     void comfortHome()
@@ -593,6 +563,327 @@ private slots:
             tap(view->doneButton());
         }
     }
+
+    // ---- Schedules: the schedule menu, the weekly editor and the copy screens ----
+    void schedulesFromTheMenu()
+    {
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        toMenu();
+        MenuItemRenderer *schedules = top<MenuView>()->list()->rendererFor(MenuView::MENU_SCHEDULES);
+        QVERIFY(schedules && schedules->isEnabled());
+        tap(schedules);
+        auto *menu = top<ScheduleMenuView>();
+        QVERIFY(menu);
+        shot(QStringLiteral("ScheduleMenuView"));
+        const QString before = Model::systemData()->config().toString();
+        tap(menu->list()->rendererAt(menu->rows()->indexOf(ScheduleMenuView::ITEM_EDIT)));
+        auto *editor = top<ScheduleView>();
+        QVERIFY(editor);
+        QVERIFY(!editor->dayRow()->caption().isEmpty());
+        shot(QStringLiteral("ScheduleView"));
+
+        // A period's time one step later, and its activity.
+        PeriodEditor *first = editor->editor(1);
+        const int time = first->time();
+        tap(first->timeButton());
+        QCOMPARE(editor->currentState(), ScheduleView::STATE_SELECTED);
+        tap(first->upButton());
+        QCOMPARE(first->time(), time + PeriodEditor::TIME_STEP);
+        shot(QStringLiteral("ScheduleView_selected"));
+        tap(first->closeButton());
+        tap(first->activityButton());
+        QCOMPARE(editor->currentState(), ScheduleView::STATE_ACTIVITY);
+        shot(QStringLiteral("ScheduleView_activity"));
+        tap(editor->activityPopup()->button(QStringLiteral("away")));
+        QCOMPARE(editor->currentState(), MySolvaneView::STATE_DEFAULT);
+
+        // The copy screens, each closed again.
+        tap(editor->dayRow()->middleButton());
+        auto *dayCopy = top<CopyZoneScheduleDayView>();
+        QVERIFY(dayCopy);
+        tap(dayCopy->days()->weekButton());
+        shot(QStringLiteral("CopyZoneScheduleDayView"));
+        tap(dayCopy->backButton());
+        QTRY_VERIFY(top<ScheduleView>());
+        tap(top<ScheduleView>()->zoneRow()->middleButton());
+        auto *zoneCopy = top<CopyZoneScheduleView>();
+        QVERIFY(zoneCopy);
+        shot(QStringLiteral("CopyZoneScheduleView"));
+        tap(zoneCopy->backButton());
+        QTRY_VERIFY(top<ScheduleView>());
+
+        // Another zone and day, then Cancel puts the period back.
+        editor = top<ScheduleView>();
+        tap(editor->zoneRow()->nextButton());
+        tap(editor->dayRow()->nextButton());
+        QVERIFY(editor->viewHasChanges());
+        shot(QStringLiteral("ScheduleView_nextZoneAndDay"));
+        tap(editor->backButton());
+        QTRY_VERIFY(top<ScheduleMenuView>());
+        QCOMPARE(Model::systemData()->config().toString(), before);
+        tap(top<ScheduleMenuView>()->backButton());
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
+        QTRY_VERIFY(home());
+    }
+
+    // ---- Status and sensors: the status menu with its three screens, the sensors menu and the
+    // occupancy setup ----
+private:
+    // The home screen in demo mode, signed in again with the Demo button after a sign-out.
+    void statusHome()
+    {
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        QVERIFY(home());
+    }
+    void statusBack()
+    {
+        auto *screen = qobject_cast<MySolvaneView *>(ScreenFrame::topOf(navigator()));
+        QVERIFY(screen);
+        tap(screen->backButton());
+    }
+
+private slots:
+    void statusScreensFromTheMenu()
+    {
+        statusHome();
+        toMenu();
+        MenuItemRenderer *status = top<MenuView>()->list()->rendererFor(MenuView::MENU_STATUS);
+        QVERIFY(status && status->isEnabled());
+        tap(status);
+        auto *menu = top<StatusMenuView>();
+        QVERIFY(menu);
+        QCOMPARE(menu->list()->count(), 3);
+        shot(QStringLiteral("StatusMenuView"));
+
+        tap(menu->list()->rendererAt(0));
+        auto *equipment = top<EquipmentStatusView>();
+        QVERIFY(equipment);
+        QVERIFY(!equipment->currentMode()->text().isEmpty());
+        QCOMPARE(equipment->equipmentList()->count(), 3);
+        shot(QStringLiteral("EquipmentStatusView"));
+        statusBack();
+
+        tap(top<StatusMenuView>()->list()->rendererAt(1));
+        auto *accessories = top<AccessoryStatusView>();
+        QVERIFY(accessories);
+        QCOMPARE(accessories->list()->count(), 4);
+        shot(QStringLiteral("AccessoryStatusView"));
+        statusBack();
+
+        tap(top<StatusMenuView>()->list()->rendererAt(2));
+        auto *zones = top<ZoneStatusView>();
+        QVERIFY(zones);
+        QVERIFY(zones->zoneList()->count() > 0);
+        shot(QStringLiteral("ZoneStatusView"));
+        statusBack();
+        statusBack();
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
+        QTRY_VERIFY(home());
+    }
+
+    void sensorsScreensFromTheMenu()
+    {
+        statusHome();
+        toMenu();
+        MenuItemRenderer *sensors = top<MenuView>()->list()->rendererFor(MenuView::MENU_SENSORS);
+        QVERIFY(sensors && sensors->isEnabled());
+        tap(sensors);
+        auto *menu = top<SensorsMenuView>();
+        QVERIFY(menu);
+        QCOMPARE(menu->list()->count(), 1);
+        shot(QStringLiteral("SensorsMenuView"));
+
+        tap(menu->list()->rendererAt(0));
+        auto *setup = top<SensorsSetupView>();
+        QVERIFY(setup);
+        QVERIFY(setup->occupancyGroup()->selectedValue().isValid());
+        shot(QStringLiteral("SensorsSetupView"));
+        tap(setup->backButton());
+        QTRY_VERIFY(top<SensorsMenuView>());
+        statusBack();
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
+        QTRY_VERIFY(home());
+    }
+
+    // ---- Energy: the menu, the usage and cost table, the prices, the fuel and the gas units ----
+    void energyWalk()
+    {
+        if (!home()) {
+            tap(top<LoginViewScrolling>()->demoButton());
+            QTRY_VERIFY(home());
+        }
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_ENERGY));
+        auto *menu = top<EnergyMenuView>();
+        QVERIFY(menu);
+        QCOMPARE(menu->list()->count(), 4);
+        shot(QStringLiteral("EnergyMenuView"));
+        const auto openRow = [this](int row) {
+            auto *energyMenu = top<EnergyMenuView>();
+            QVERIFY(energyMenu);
+            tap(energyMenu->list()->rendererAt(energyMenu->rows()->indexOf(row)));
+        };
+
+        openRow(EnergyMenuView::ROW_USAGE);
+        auto *table = top<EnergyView>();
+        QVERIFY(table);
+        QVERIFY(table->table()->row(QStringLiteral("gas")).caption);
+        shot(QStringLiteral("EnergyView_usage"));
+        tap(table->priceButton());
+        QCOMPARE(table->mode(), EnergyTable::Mode::Cost);
+        tap(table->table()->periodSelector()->nextButton());
+        QCOMPARE(table->currentPeriod(), QStringLiteral("month"));
+        shot(QStringLiteral("EnergyView_cost_month"));
+        tap(table->backButton());
+
+        openRow(EnergyMenuView::ROW_PRICES);
+        auto *prices = top<EnergyPriceView>();
+        QVERIFY(prices && prices->hasGasEditor());
+        shot(QStringLiteral("EnergyPriceView"));
+        tap(prices->backButton());
+
+        openRow(EnergyMenuView::ROW_FUEL_TYPE);
+        QVERIFY(top<EnergyFuelTypeView>());
+        shot(QStringLiteral("EnergyFuelTypeView"));
+        tap(top<EnergyFuelTypeView>()->backButton());
+
+        openRow(EnergyMenuView::ROW_UNITS);
+        QVERIFY(top<EnergyGasUnitTypeView>());
+        shot(QStringLiteral("EnergyGasUnitTypeView"));
+        tap(top<EnergyGasUnitTypeView>()->backButton());
+
+        QTRY_VERIFY(top<EnergyMenuView>());
+        tap(top<EnergyMenuView>()->doneButton());
+        QTRY_VERIFY(home());
+        QCOMPARE(navigator()->length(), 1);
+        QVERIFY(!Model::systemHasChanges);
+    }
+
+    // ---- Display settings, reminders and zone names ----
+    // From the menu, in demo mode: every screen of the feature and its states, each left with
+    // back or Cancel, ending on the home screen.
+    void settingsHome()
+    {
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        QVERIFY(home());
+    }
+    void settingsDisplay()
+    {
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_DISPLAY));
+        auto *display = top<DisplayView>();
+        QVERIFY(display);
+        QCOMPARE(display->list()->count(), 4);
+        shot(QStringLiteral("DisplayView"));
+
+        const struct {
+            int row;
+            QString name;
+        } screens[] = {{0, QStringLiteral("TemperatureUnitsView")},
+                       {2, QStringLiteral("SoundSettingsView")},
+                       {3, QStringLiteral("ScreenSaverView")}};
+        for (const auto &screen : screens) {
+            tap(top<DisplayView>()->list()->rendererAt(screen.row));
+            auto *edit = qobject_cast<MySolvaneView *>(ScreenFrame::topOf(navigator()));
+            QVERIFY(edit);
+            QCOMPARE(edit->objectName(), screen.name);
+            QCOMPARE(edit->doneButton()->text(), Texts::content(QStringLiteral("save")));
+            shot(screen.name);
+            tap(edit->infoButton());
+            QTRY_COMPARE(edit->currentState(), MySolvaneView::STATE_INFO);
+            shot(screen.name + QStringLiteral("_help"));
+            tap(edit->backButton());
+            QTRY_VERIFY(top<DisplayView>());
+        }
+
+        // The demo wall control keeps a level per activity.
+        tap(top<DisplayView>()->list()->rendererAt(1));
+        auto *backlight = top<BacklightView>();
+        QVERIFY(backlight);
+        QCOMPARE(backlight->activityLevelLabel(QStringLiteral("home"))->text(), QStringLiteral("7"));
+        shot(QStringLiteral("BacklightView"));
+        tap(backlight->activityButton(QStringLiteral("sleep")));
+        auto *intensity = top<BacklightIntensityView>();
+        QVERIFY(intensity);
+        shot(QStringLiteral("BacklightIntensityView"));
+        tap(intensity->backButton());
+        QTRY_VERIFY(top<BacklightView>());
+        tap(top<BacklightView>()->backButton());
+        QTRY_VERIFY(top<DisplayView>());
+        tap(top<DisplayView>()->backButton());
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
+        QTRY_VERIFY(home());
+    }
+    void settingsReminders()
+    {
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_REMINDERS));
+        auto *reminders = top<RemindersView>();
+        QVERIFY(reminders);
+        QCOMPARE(reminders->filterRadioButtonGroup()->selectedText(), QStringLiteral("on"));
+        shot(QStringLiteral("RemindersView"));
+        tap(reminders->backButton());
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
+        QTRY_VERIFY(home());
+    }
+    void settingsZoneNames()
+    {
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_ZONE_NAMES));
+        auto *grid = top<ZoneNamesView>();
+        QVERIFY(grid);
+        QCOMPARE(grid->buttonGrid()->button1()->text(), QStringLiteral("Zone 1"));
+        shot(QStringLiteral("ZoneNamesView"));
+        tap(grid->buttonGrid()->button(2));
+        auto *menu = top<ZoneNamesMenuView>();
+        QVERIFY(menu);
+        shot(QStringLiteral("ZoneNamesMenuView"));
+        tap(menu->list()->rendererAt(0));
+        auto *common = top<ZoneNamesCommonView>();
+        QVERIFY(common);
+        QCOMPARE(common->zoneButton(1)->text(), Texts::content(QStringLiteral("zoneName1")));
+        shot(QStringLiteral("ZoneNamesCommonView_page0"));
+        tap(common->doneButton());
+        common = top<ZoneNamesCommonView>();
+        QVERIFY(common && common->page() == 1);
+        shot(QStringLiteral("ZoneNamesCommonView_page1"));
+        tap(common->zoneButton(3));
+        auto *save = top<ZoneNamesSaveView>();
+        QVERIFY(save);
+        shot(QStringLiteral("ZoneNamesSaveView"));
+        tap(save->noButton());
+        QTRY_VERIFY(top<ZoneNamesCommonView>());
+        tap(top<ZoneNamesCommonView>()->backButton());
+        QTRY_VERIFY(top<ZoneNamesCommonView>() && top<ZoneNamesCommonView>()->page() == 0);
+        tap(top<ZoneNamesCommonView>()->backButton());
+        QTRY_VERIFY(top<ZoneNamesMenuView>());
+        tap(top<ZoneNamesMenuView>()->list()->rendererAt(1));
+        auto *custom = top<ZoneNamesCustomView>();
+        QVERIFY(custom);
+        QCOMPARE(custom->nameTextInput()->text(), QStringLiteral("Zone 2"));
+        shot(QStringLiteral("ZoneNamesCustomView"));
+        tap(custom->backButton());
+        QTRY_VERIFY(top<ZoneNamesMenuView>());
+        tap(top<ZoneNamesMenuView>()->backButton());
+        QTRY_VERIFY(top<ZoneNamesView>());
+        tap(top<ZoneNamesView>()->doneButton());
+        QTRY_VERIFY(home());
+    }
+
     // ---- Utility events: the setup menu, responses, price limit, offsets, set points, limits ----
 private:
     void utilityEventsMenu()

@@ -242,6 +242,11 @@ void Model::loadSystem(const QString &url)
             }
             lastSync = Seams::now();
             lastSyncCall = call;
+            if (!Ops::unitsBeforeReload.isNull()) {
+                // The set points shown follow the units the server's configuration brings back.
+                statusCache().convertSetpoints(Ops::unitsBeforeReload, system->cfgem());
+                Ops::unitsBeforeReload = QString();
+            }
             setSystemData(system);
             Ops::systemAnswered = true;
 

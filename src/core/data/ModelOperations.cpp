@@ -146,6 +146,7 @@ void ModelOperations::startLoad(const Waiter &waiter)
     systemAnswered = false;
     weatherRequested = false;
     correctionsChecked = false;
+    unitsBeforeReload = QString();
 }
 
 void ModelOperations::endLoad(const MySolvaneEvent &event)
@@ -220,4 +221,5 @@ void ModelOperations::reset()
     systemAnswered = false;
     weatherRequested = false;
     correctionsChecked = false;
+    unitsBeforeReload = QString();
 }

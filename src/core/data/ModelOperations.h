@@ -84,6 +84,9 @@ public:
     inline static bool systemAnswered = false;
     inline static bool weatherRequested = false;
     inline static bool correctionsChecked = false;
+    // The units of the configuration that a reload after a 412 replaces: the status cache
+    // follows the units the reload brings. Null for any other load.
+    inline static QString unitsBeforeReload;
 
     // ---- Posts ----
     static const Post *runningPost() { return s_running ? &*s_running : nullptr; }

@@ -145,6 +145,7 @@ void Model::postConfiguration(OperationId operation)
                 // answered, in "error" carrying this call, so the screen does not close as saved.
                 systemHasChanges = false;
                 Ops::startLoad({post.operation, failed});
+                Ops::unitsBeforeReload = system->cfgem();
                 loadSystem(fixAtomLink(system->selfLink()));
             } else {
                 Ops::end(post.operation, errorOf(failed));

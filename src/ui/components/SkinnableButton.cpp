@@ -3,6 +3,7 @@
 #include "skins/Skin.h"
 
 #include <QDynamicPropertyChangeEvent>
+#include <QKeySequence>
 #include <QPainter>
 
 SkinnableButton::SkinnableButton(QWidget *parent) : QAbstractButton(parent)
@@ -47,6 +48,9 @@ void SkinnableButton::setSkin(Skin *skin)
 void SkinnableButton::setText(const QString &text)
 {
     QAbstractButton::setText(text);
+    // The look shows the text as plain text, so an "&" in it (a zone name from the server) is a
+    // character, never a keyboard mnemonic.
+    setShortcut(QKeySequence());
     if (m_skin)
         m_skin->setLabel(text);
     updateGeometry();

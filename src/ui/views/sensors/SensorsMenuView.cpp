@@ -1,0 +1,123 @@
+#include "SensorsMenuView.h"
+
+#include "ViewNavigator.h"
+#include "components/ItemRenderer.h"
+#include "components/MySolvaneList.h"
+#include "data/Model.h"
+#include "data/MySolvaneSystemData.h"
+#include "skins/StyleSheet.h"
+#include "text/Texts.h"
+#include "viewModels/SensorsMenuItems.h"
+#include "views/menu/MenuRows.h"
+#include "views/sensors/SensorsSetupView.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// The menu's routes by value. Only the occupancy setup has a row; the room-sensor screens are
+// reached by their route alone.
+const QHash<int, ScreenFactory> &routes()
+{
+    static const QHash<int, ScreenFactory> table = {
+        {SensorsMenuItems::SENSORS_STATUS, nullptr},
+        {SensorsMenuItems::BATTERY_OPTIMIZATION, nullptr},
+        {SensorsMenuItems::CONTROL_SETUP, nullptr},
+        {SensorsMenuItems::OCCUPANCY_SETUP, ViewNavigator::factory<SensorsSetupView>()},
+    };
+    return table;
+}
+} // namespace
+
+SensorsMenuView::SensorsMenuView(QWidget *parent) : MySolvaneView(parent)
+{
+    setObjectName(QStringLiteral("SensorsMenuView"));
+    setTitle(QStringLiteral("Sensors Menu"));
+
+    auto *root = new QWidget;
+    root->setObjectName(QStringLiteral("sensorsMenuContent"));
+    auto *layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 4, 0, 12);
+    layout->setSpacing(12);
+    m_titleLabel = new QLabel;
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    StyleSheet::setStyleName(m_titleLabel, QStringLiteral("whiteLabel largeLabel"));
+    m_list = new MySolvaneList;
+    m_list->setObjectName(QStringLiteral("list"));
+    m_list->setShowHighlight(true);
+    layout->addWidget(m_titleLabel);
+    layout->addWidget(m_list);
+    layout->addStretch(1);
+    setContent({root});
+
+    m_rows = new MenuRows(this, m_list);
+    connect(Model::staticEventDispatcher(), &MySolvaneEventDispatcher::propertyChange, this,
+            [this](const QString &name) {
+                if (name == QLatin1String("systemData") && m_waitingForSystem)
+                    initDataProvider();
+            });
+}
+
+ScreenFactory SensorsMenuView::routeFactory(int route)
+{
+    return routes().value(route);
+}
+
+void SensorsMenuView::init()
+{
+    MySolvaneView::init();
+    m_titleLabel->setText(Texts::content(QStringLiteral("sensors.title")));
+    initDataProvider();
+}
+
+void SensorsMenuView::initDataProvider()
+{
+    const std::shared_ptr<MySolvaneSystemData> system = Model::systemData();
+    if (!system) {
+        m_waitingForSystem = true;
+        m_list->hide();
+        setCurrentState(STATE_LOADING);
+        return;
+    }
+    // The row's text is chosen once, as the menu is built.
+    const bool zoning = system->zoningEnabled();
+    const auto setup = routeFactory(SensorsMenuItems::OCCUPANCY_SETUP);
+    m_rows->setRows({
+        MenuRow(QStringLiteral("sensors.menu.item.zoneSetup"))
+            .value(SensorsMenuItems::OCCUPANCY_SETUP)
+            .shownWhen([zoning] { return zoning; })
+            .opens(setup),
+        MenuRow(QStringLiteral("sensors.menu.item.systemSetup"))
+            .value(SensorsMenuItems::OCCUPANCY_SETUP)
+            .shownWhen([zoning] { return !zoning; })
+            .opens(setup),
+    });
+    // The list is as tall as its rows.
+    m_list->setFixedHeight(std::max(1, m_list->count()) * ItemRenderer::ROW_HEIGHT + 2);
+    m_list->show();
+    if (m_waitingForSystem) {
+        m_waitingForSystem = false;
+        setDefaultState();
+    }
+}
+
+void SensorsMenuView::applyState(const QString &state)
+{
+    MySolvaneView::applyState(state);
+    // Waiting for the record is no save in flight: the user may still leave.
+    if (state == STATE_LOADING && !isWaiting()) {
+        backButton()->setEnabled(true);
+        doneButton()->setEnabled(true);
+    }
+}
+
+void SensorsMenuView::clickHandler(QWidget *target)
+{
+    // The row comes with the record, not with a tap.
+    if (m_waitingForSystem)
+        return;
+    MySolvaneView::clickHandler(target);
+}
