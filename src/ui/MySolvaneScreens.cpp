@@ -21,6 +21,7 @@
 #include "views/settings/RemindersView.h"
 #include "views/settings/ZoneNamesView.h"
 #include "views/status/StatusMenuView.h"
+#include "views/utilityEvents/UtilityEventSetupView.h"
 #include "views/weather/WeatherView.h"
 
 #include <QHash>
@@ -58,7 +59,7 @@ const QHash<QString, ScreenFactory> &table()
         {S::HEAT_SOURCE_VIEW, screen<HeatSourceView>()},
         {S::ZONE_NAMES_VIEW, screen<ZoneNamesView>()},
         {S::SENSORS_MENU_VIEW, screen<SensorsMenuView>()},
-        {S::UTILITY_EVENT_SETUP_VIEW, nullptr},
+        {S::UTILITY_EVENT_SETUP_VIEW, screen<UtilityEventSetupView>()},
         {S::ABOUT_VIEW, nullptr},
     };
     return screens;

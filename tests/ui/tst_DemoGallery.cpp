@@ -96,6 +96,11 @@
 #include "views/status/EquipmentStatusView.h"
 #include "views/status/StatusMenuView.h"
 #include "views/status/ZoneStatusView.h"
+#include "views/utilityEvents/UtilityEventSetupDemandOffsetView.h"
+#include "views/utilityEvents/UtilityEventSetupPriceSetpointsView.h"
+#include "views/utilityEvents/UtilityEventSetupResponseView.h"
+#include "views/utilityEvents/UtilityEventSetupRestoreDefaultsView.h"
+#include "views/utilityEvents/UtilityEventSetupView.h"
 #include "views/weather/WeatherForecastDay.h"
 #include "views/weather/WeatherView.h"
 
@@ -1065,6 +1070,91 @@ private slots:
         QTRY_VERIFY(top<MenuView>());
         tap(top<MenuView>()->backButton());
         QTRY_VERIFY(home());
+    }
+
+    // ---- Utility events: the setup menu, responses, price limit, offsets, set points, limits ----
+private:
+    void utilityEventsMenu()
+    {
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        if (!top<UtilityEventSetupView>()) {
+            toMenu();
+            tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_UTILITY_EVENTS));
+        }
+        QTRY_VERIFY(top<UtilityEventSetupView>());
+    }
+    void utilityEventsRow(int row)
+    {
+        utilityEventsMenu();
+        auto *menu = top<UtilityEventSetupView>();
+        QVERIFY(menu);
+        tap(menu->list()->rendererAt(menu->rows()->indexOf(row)));
+    }
+    void utilityEventsPick(int responseRow, const QString &button)
+    {
+        utilityEventsRow(responseRow);
+        auto *response = qobject_cast<UtilityEventSetupResponseView *>(ScreenFrame::topOf(navigator()));
+        QVERIFY(response);
+        tap(response->findChild<RadioButton *>(button));
+        tap(response->doneButton());
+        QTRY_VERIFY(top<UtilityEventSetupView>());
+    }
+
+private slots:
+    void utilityEventsWalk()
+    {
+        utilityEventsMenu();
+        QCOMPARE(top<UtilityEventSetupView>()->list()->count(), 6);
+        shot(QStringLiteral("UtilityEventSetupView"));
+        const QList<std::pair<int, QString>> screens = {
+            {UtilityEventSetupView::ROW_PRICE_RESPONSE, QStringLiteral("UtilityEventSetupPriceResponseView")},
+            {UtilityEventSetupView::ROW_PRICE_SETTINGS,
+             QStringLiteral("UtilityEventSetupPriceLimitOffsetView")},
+            {UtilityEventSetupView::ROW_DEMAND_RESPONSE,
+             QStringLiteral("UtilityEventSetupDemandResponseView")},
+            {UtilityEventSetupView::ROW_DEMAND_SETTINGS,
+             QStringLiteral("UtilityEventSetupDemandSetpointsView")},
+            {UtilityEventSetupView::ROW_RESPONSE_LIMITS,
+             QStringLiteral("UtilityEventSetupResponseLimitsView")},
+        };
+        for (const auto &[row, name] : screens) {
+            utilityEventsRow(row);
+            auto *view = qobject_cast<MySolvaneView *>(ScreenFrame::topOf(navigator()));
+            QVERIFY(view);
+            QCOMPARE(view->objectName(), name);
+            shot(name);
+            tap(view->backButton());
+            QTRY_VERIFY(top<UtilityEventSetupView>());
+        }
+        utilityEventsRow(UtilityEventSetupView::ROW_RESTORE_DEFAULTS);
+        auto *restore = top<UtilityEventSetupRestoreDefaultsView>();
+        QVERIFY(restore);
+        shot(QStringLiteral("UtilityEventSetupRestoreDefaultsView"));
+        tap(restore->noButton());
+        QTRY_VERIFY(top<UtilityEventSetupView>());
+        QVERIFY(!Model::systemData()->utilityEventRestoreDefaults());
+
+        // The other answer for each kind opens the other settings screen; then back as it was.
+        utilityEventsPick(UtilityEventSetupView::ROW_PRICE_RESPONSE, QStringLiteral("absoluteButton"));
+        utilityEventsPick(UtilityEventSetupView::ROW_DEMAND_RESPONSE, QStringLiteral("offsetButton"));
+        utilityEventsRow(UtilityEventSetupView::ROW_PRICE_SETTINGS);
+        QVERIFY(top<UtilityEventSetupPriceSetpointsView>());
+        shot(QStringLiteral("UtilityEventSetupPriceSetpointsView"));
+        tap(top<UtilityEventSetupPriceSetpointsView>()->backButton());
+        utilityEventsRow(UtilityEventSetupView::ROW_DEMAND_SETTINGS);
+        QVERIFY(top<UtilityEventSetupDemandOffsetView>());
+        shot(QStringLiteral("UtilityEventSetupDemandOffsetView"));
+        tap(top<UtilityEventSetupDemandOffsetView>()->backButton());
+        utilityEventsPick(UtilityEventSetupView::ROW_PRICE_RESPONSE, QStringLiteral("offsetButton"));
+        utilityEventsPick(UtilityEventSetupView::ROW_DEMAND_RESPONSE, QStringLiteral("absoluteButton"));
+        QCOMPARE(Model::systemData()->utilityEventPriceResp(), MySolvaneSystemData::UE_OFFSET);
+        QCOMPARE(Model::systemData()->utilityEventDemandResp(), MySolvaneSystemData::UE_ABSOLUTE);
+        tap(top<UtilityEventSetupView>()->doneButton());
+        QTRY_VERIFY(home());
+        QVERIFY(!Model::systemHasChanges);
     }
 };
 
