@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace {
-constexpr qint64 QUARTER_HOUR_MS = 15 * 60 * 1000;
+constexpr qint64 QUARTER_HOUR_MS = qint64(15) * 60 * 1000;
 } // namespace
 
 VacationDates::VacationDates() : m_wallControl(wallControlTimeZone()) {}

@@ -46,7 +46,9 @@ VacationLeaveView::Opening VacationReturnView::openingDate(const QDateTime &mini
 void VacationReturnView::backClickHandler()
 {
     updateModel();
-    MySolvaneView::backClickHandler();
+    // Closes without restoring: the leave screen's restore point stays in force.
+    if (navigator())
+        navigator()->popView();
 }
 
 void VacationReturnView::doneClickHandler()

@@ -46,7 +46,8 @@ void VacationSaveView::update()
 void VacationSaveView::backClickHandler()
 {
     // Back to the end screen; the planning's restore point stays with the leave screen.
-    MySolvaneView::backClickHandler();
+    if (navigator())
+        navigator()->popView();
 }
 
 void VacationSaveView::doneClickHandler()
@@ -67,8 +68,8 @@ void VacationSaveView::syncDidComplete(const MySolvaneEvent &event)
 
 void VacationSaveView::syncDidError(const MySolvaneEvent &event)
 {
-    // The pop-up opens over the screen area, so it stays when the screens close.
-    MySolvaneView::syncDidError(event);
+    // The standard pop-up opens over the screen area, so it stays when the screens close.
+    showErrorPopup(event, QStringLiteral(" (Code: 9x{0})"));
     closePlanning();
 }
 
