@@ -129,6 +129,11 @@ private slots:
             << "" << false << QStringList() << "Jul 2 2026 10a:00"
             << "2026-07-02T14:00:00-00:00"
             << "EDT";
+        QTest::newRow("a start at 10:20 today would show 10:00, before the minimum: 10:15")
+            << ny << -1 << at1007 << "2026-07-01T14:20:00-00:00"
+            << "" << false << QStringList() << "Jul 1 2026 10a:15"
+            << "2026-07-01T14:15:00-00:00"
+            << "EDT";
         QTest::newRow("a start that passed last year stays as stored")
             << ny << -1 << at1007 << "2025-12-20T15:07:00Z"
             << "" << false << QStringList() << "Dec 20 2025 10a:07"
