@@ -47,8 +47,7 @@ void VacationReturnView::backClickHandler()
 {
     updateModel();
     // Closes without restoring: the leave screen's restore point stays in force.
-    if (navigator())
-        navigator()->popView();
+    closeKeepingEdits();
 }
 
 void VacationReturnView::doneClickHandler()

@@ -46,8 +46,7 @@ void VacationSaveView::update()
 void VacationSaveView::backClickHandler()
 {
     // Back to the end screen; the planning's restore point stays with the leave screen.
-    if (navigator())
-        navigator()->popView();
+    closeKeepingEdits();
 }
 
 void VacationSaveView::doneClickHandler()
