@@ -22,6 +22,7 @@
 #include "views/settings/ZoneNamesView.h"
 #include "views/status/StatusMenuView.h"
 #include "views/utilityEvents/UtilityEventSetupView.h"
+#include "views/vacation/VacationView.h"
 #include "views/weather/WeatherView.h"
 
 #include <QHash>
@@ -49,7 +50,7 @@ const QHash<QString, ScreenFactory> &table()
         {S::PROFILES_MENU_VIEW, screen<ProfilesMenuView>()},
         {S::SCHEDULE_MENU_VIEW, screen<ScheduleMenuView>()},
         {S::SCHEDULE_WIZARD_INTRO_VIEW, screen<ScheduleWizardIntroView>()},
-        {S::VACATION_VIEW, nullptr},
+        {S::VACATION_VIEW, screen<VacationView>()},
         {S::REMINDERS_VIEW, screen<RemindersView>()},
         {S::STATUS_MENU_VIEW, screen<StatusMenuView>()},
         {S::DISPLAY_VIEW, screen<DisplayView>()},

@@ -101,6 +101,12 @@
 #include "views/utilityEvents/UtilityEventSetupResponseView.h"
 #include "views/utilityEvents/UtilityEventSetupRestoreDefaultsView.h"
 #include "views/utilityEvents/UtilityEventSetupView.h"
+#include "views/vacation/VacationLeaveView.h"
+#include "views/vacation/VacationReturnView.h"
+#include "views/vacation/VacationSaveView.h"
+#include "views/vacation/VacationSetPointView.h"
+#include "views/vacation/VacationSummaryView.h"
+#include "views/vacation/VacationView.h"
 #include "views/weather/WeatherForecastDay.h"
 #include "views/weather/WeatherView.h"
 
@@ -1155,6 +1161,72 @@ private slots:
         tap(top<UtilityEventSetupView>()->doneButton());
         QTRY_VERIFY(home());
         QVERIFY(!Model::systemHasChanges);
+    }
+
+    // ---- Vacation: menu, planning with its humidity step, review, summary and cancel ----
+private:
+    void vacationHome()
+    {
+        // The walk may follow the sign-out: in again with the Demo button.
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        QVERIFY(home());
+    }
+
+private slots:
+    void vacationPlanReviewCancel()
+    {
+        vacationHome();
+        toMenu();
+        MenuItemRenderer *row = top<MenuView>()->list()->rendererFor(MenuView::MENU_VACATION);
+        QVERIFY(row && row->isEnabled());
+        tap(row);
+        auto *menu = top<VacationView>();
+        QVERIFY(menu);
+        QCOMPARE(menu->list()->count(), 1);
+        shot(QStringLiteral("VacationView_notPlanned"));
+
+        tap(menu->list()->rendererAt(0));
+        auto *leave = top<VacationLeaveView>();
+        QVERIFY(leave);
+        QVERIFY(!leave->timezoneLabel()->text().isEmpty());
+        shot(QStringLiteral("VacationLeaveView"));
+        tap(leave->doneButton());
+        auto *setPoints = top<VacationSetPointView>();
+        QVERIFY(setPoints);
+        QVERIFY(setPoints->humidityGroup()->isVisible());
+        shot(QStringLiteral("VacationSetPointView"));
+        tap(setPoints->humidityButton());
+        QVERIFY(top<HumidityMenuView>());
+        shot(QStringLiteral("HumidityMenuView_vacationStep"));
+        tap(top<HumidityMenuView>()->doneButton());
+        QTRY_VERIFY(top<VacationSetPointView>());
+        tap(top<VacationSetPointView>()->doneButton());
+        auto *back = top<VacationReturnView>();
+        QVERIFY(back);
+        shot(QStringLiteral("VacationReturnView"));
+        tap(back->doneButton());
+        auto *review = top<VacationSaveView>();
+        QVERIFY(review);
+        shot(QStringLiteral("VacationSaveView"));
+        tap(review->doneButton());
+        QTRY_VERIFY(top<VacationView>());
+        menu = top<VacationView>();
+        QCOMPARE(menu->list()->count(), 3);
+        shot(QStringLiteral("VacationView_planned"));
+
+        tap(menu->list()->rendererAt(0));
+        QVERIFY(top<VacationSummaryView>());
+        shot(QStringLiteral("VacationSummaryView"));
+        tap(top<VacationSummaryView>()->backButton());
+        QTRY_VERIFY(top<VacationView>());
+        tap(top<VacationView>()->list()->rendererAt(2));
+        QTRY_COMPARE(top<VacationView>()->list()->count(), 1);
+        QVERIFY(Model::systemData()->vacat() != QStringLiteral("on"));
+        tap(top<VacationView>()->doneButton());
+        QTRY_VERIFY(home());
     }
 };
 
