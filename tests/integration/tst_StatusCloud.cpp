@@ -261,17 +261,20 @@ private slots:
         }
     }
 
-    // Gone before its first tick, the screen sends nothing more.
+    // Once left, the screen sends nothing more. However slow the machine, the answers in flight
+    // when it goes are acknowledged first, and only then is the silence measured.
     void equipmentSendsNothingOnceLeft()
     {
         Seams::setInterval(EquipmentStatusView::REFRESH_INTERVAL_NAME, 100);
         QVERIFY(signIn());
         ScreenFrame frame;
         QVERIFY(open<EquipmentStatusView>(frame));
-        QTRY_COMPARE(count(DELETE, oduPath()), 1);
-        QTRY_COMPARE(count(DELETE, iduPath()), 1);
+        QTRY_VERIFY(count(DELETE, oduPath()) >= 1);
+        QTRY_VERIFY(count(DELETE, iduPath()) >= 1);
         frame.navigator()->popView();
         QVERIFY(frame.top<standin::HomeView>());
+        QTRY_VERIFY(count(GET, oduPath()) == count(DELETE, oduPath())
+                    && count(GET, iduPath()) == count(DELETE, iduPath()));
         QTest::qWait(150);
         m_cloud->clearRequests();
         QTest::qWait(500);

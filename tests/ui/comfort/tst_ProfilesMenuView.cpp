@@ -14,6 +14,8 @@
 #include "views/MySolvaneView.h"
 #include "views/comfort/ActivitiesView.h"
 #include "views/comfort/ProfilesMenuView.h"
+#include "views/humidity/HumidityView.h"
+#include "views/humidity/WindowProtectView.h"
 #include "views/menu/MenuRows.h"
 
 #include <QLabel>
@@ -141,8 +143,8 @@ private slots:
         QCOMPARE(shownRows(menu), expected);
     }
 
-    // Until their screens are built, the humidity rows show disabled whatever the equipment.
-    void unbuiltScreensShowDisabled()
+    // With the registry's own screens the humidity rows open the humidity screens themselves.
+    void rowsOpenTheRegisteredScreens()
     {
         MySolvaneScreens::resetFactories();
         ComfortFixture f;
@@ -150,11 +152,14 @@ private slots:
         auto *menu = f.push<ProfilesMenuView>();
         const QList<Row> rows = shownRows(menu);
         QCOMPARE(rows.size(), 3);
-        QVERIFY(rows.at(0).second);
-        QVERIFY(!rows.at(1).second);
-        QVERIFY(!rows.at(2).second);
+        QVERIFY(rows.at(1).second);
+        QVERIFY(rows.at(2).second);
         ScreenFrame::click(menu->list()->rendererAt(1));
-        QCOMPARE(f.frame().top(), menu);
+        QVERIFY(f.frame().top<HumidityView>());
+        ScreenFrame::click(f.frame().top<HumidityView>()->backButton());
+        QVERIFY(f.frame().top<ProfilesMenuView>());
+        ScreenFrame::click(f.frame().top<ProfilesMenuView>()->list()->rendererAt(2));
+        QVERIFY(f.frame().top<WindowProtectView>());
     }
 
     void rowsOpenTheirScreens()
