@@ -9,7 +9,7 @@
 namespace {
 
 constexpr qint64 MS_PER_MINUTE = 60000;
-constexpr qint64 MS_PER_DAY = 24 * 60 * MS_PER_MINUTE;
+constexpr qint64 MS_PER_DAY = qint64(24) * 60 * MS_PER_MINUTE;
 constexpr qint64 UNIX_EPOCH_JULIAN_DAY = 2440588;
 
 // Reads between minDigits and maxDigits ASCII digits at pos.
@@ -230,7 +230,7 @@ QString DateTimeOffset::toString() const
         return result + u'Z';
     const double magnitude = std::fabs(m_offset);
     const qint64 wholeHours = qint64(std::floor(magnitude / 60));
-    const qint64 restMinutes = std::llround(magnitude - wholeHours * 60.0);
+    const qint64 restMinutes = std::llround(magnitude - double(wholeHours) * 60.0);
     result += m_offset > 0 ? u'-' : u'+';
     return result + twoDigits(wholeHours) + u':' + twoDigits(restMinutes);
 }

@@ -22,9 +22,9 @@ public:
     {
         const int i = index(localName(name));
         if (i == -1)
-            throw std::invalid_argument(("Unknown property " + name).toStdString());
+            throw std::invalid_argument((QStringLiteral("Unknown property ") + name).toStdString());
         if (!withinBounds(i))
-            throw std::out_of_range(("Out of bounds " + name).toStdString());
+            throw std::out_of_range((QStringLiteral("Out of bounds ") + name).toStdString());
         return data.at(i);
     }
 
@@ -68,12 +68,14 @@ public:
     [[noreturn]] void set(const QString &name, const T &) const
     {
         throw std::logic_error(
-            ("The properties of an immutable collection canot be changed: " + name).toStdString());
+            (QStringLiteral("The properties of an immutable collection canot be changed: ") + name)
+                .toStdString());
     }
     [[noreturn]] void remove(const QString &name) const
     {
         throw std::logic_error(
-            ("The properties of an immutable collection canot be deleted: " + name).toStdString());
+            (QStringLiteral("The properties of an immutable collection canot be deleted: ") + name)
+                .toStdString());
     }
     bool has(const QString &name) const { return withinBounds(index(localName(name))); }
 
@@ -83,7 +85,8 @@ public:
     const T &nextValue(int cursor) const
     {
         if (!withinBounds(cursor - 1))
-            throw std::out_of_range(("Out of bounds " + QString::number(cursor)).toStdString());
+            throw std::out_of_range(
+                (QStringLiteral("Out of bounds ") + QString::number(cursor)).toStdString());
         return data.at(cursor - 1);
     }
 

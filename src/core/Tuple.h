@@ -26,15 +26,16 @@ template <typename T> QString of(const T &value)
         if (std::isnan(value))
             return QStringLiteral("NaN");
         return QString::number(double(value), 'g', QLocale::FloatingPointShortest);
-    } else if constexpr (requires {
-                             value.get();
-                             *value;
-                         }) {
-        return value ? of(*value) : QStringLiteral("null");
-    } else if constexpr (requires {
-                             value.has_value();
-                             *value;
-                         }) {
+    } else if constexpr (
+        requires {
+            value.get();
+            *value;
+        } ||
+        requires {
+            value.has_value();
+            *value;
+        }) {
+        // Smart pointers and optionals: the value they hold, or null.
         return value ? of(*value) : QStringLiteral("null");
     } else if constexpr (requires { value.toString(); }) {
         return of(QString(value.toString()));

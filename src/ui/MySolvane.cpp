@@ -85,9 +85,7 @@ void MySolvane::init()
 {
     Model::init();
     // Texts follow Model::localeChain, which init() has set.
-    StyleSheet::applyToApplication();
-    if (!m_extraStyleSheet.isEmpty())
-        qApp->setStyleSheet(qApp->styleSheet() + QLatin1Char('\n') + m_extraStyleSheet);
+    StyleSheet::applyToApplication(m_extraStyleSheet);
     if (const ScreenFactory first = MySolvaneScreens::factory(MySolvaneScreens::FIRST_SCREEN))
         navigator()->setFirstView(first);
 }

@@ -53,7 +53,7 @@ signals:
     void deactivated();
 
 protected:
-    // The phone application: its own density and an addition to the global style sheet.
+    // The phone application: its own density and a style-sheet resource added after the global one.
     MySolvane(int authoringDensity, const QString &extraStyleSheet, QWidget *parent);
 
     virtual void preinitializeHandler();

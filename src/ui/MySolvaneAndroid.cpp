@@ -1,11 +1,6 @@
 #include "MySolvaneAndroid.h"
 
-namespace {
-// Phone screens: a slightly larger default text.
-const QString ANDROID_STYLE_SHEET = QStringLiteral("QWidget { font-size: 15px; }");
-} // namespace
-
 MySolvaneAndroid::MySolvaneAndroid(QWidget *parent)
-    : MySolvane(AUTHORING_DENSITY, ANDROID_STYLE_SHEET, parent)
+    : MySolvane(AUTHORING_DENSITY, QStringLiteral(":/style/mysolvane-phone.qss"), parent)
 {
 }

@@ -158,7 +158,7 @@ QStringList MySolvaneScreens::names()
 void MySolvaneScreens::setFactory(const QString &name, ScreenFactory factory)
 {
     if (factory)
-        standIns().insert(name, std::move(factory));
+        standIns().emplace(name, std::move(factory));
     else
         standIns().remove(name);
 }

@@ -12,7 +12,7 @@ class QWidget;
 // on the active screen, or on any of its descendants, to that screen, after the control itself has
 // handled the release. A widget whose "stopsTap" property is true stops the taps on it and on its
 // descendants. A press that turns into a drag, or a release that the scroller cancelled, is no tap.
-class TapRouter : public QObject {
+class TapRouter final : public QObject {
     Q_OBJECT
 public:
     // Installs the filter once; later calls do nothing.

@@ -36,17 +36,17 @@ bool ViewNavigator::transitionsEnabled()
     return s_transitionsEnabled;
 }
 
-void ViewNavigator::setFirstView(ScreenFactory factory, ViewData data)
+void ViewNavigator::setFirstView(ScreenFactory factory, ViewData viewData)
 {
     if (!m_stack.isEmpty())
         return;
-    m_stack.push(std::move(factory), std::move(data));
+    m_stack.push(std::move(factory), std::move(viewData));
     changed(Transition::None);
 }
 
-void ViewNavigator::pushView(ScreenFactory factory, ViewData data, Transition transition)
+void ViewNavigator::pushView(ScreenFactory factory, ViewData viewData, Transition transition)
 {
-    m_stack.push(std::move(factory), std::move(data));
+    m_stack.push(std::move(factory), std::move(viewData));
     changed(transition == Transition::Default ? Transition::SlideLeft : transition);
 }
 
@@ -71,15 +71,15 @@ void ViewNavigator::popToFirstView(Transition transition)
     popTo(1, transition);
 }
 
-void ViewNavigator::replaceView(ScreenFactory factory, ViewData data, Transition transition)
+void ViewNavigator::replaceView(ScreenFactory factory, ViewData viewData, Transition transition)
 {
-    m_stack.replace(std::move(factory), std::move(data));
+    m_stack.replace(std::move(factory), std::move(viewData));
     changed(transition == Transition::Default ? Transition::SlideLeft : transition);
 }
 
-void ViewNavigator::leaveAlone(ScreenFactory factory, ViewData data, Transition transition)
+void ViewNavigator::leaveAlone(ScreenFactory factory, ViewData viewData, Transition transition)
 {
-    m_stack.resetTo(std::move(factory), std::move(data));
+    m_stack.resetTo(std::move(factory), std::move(viewData));
     changed(transition == Transition::Default ? Transition::SlideRight : transition);
 }
 

@@ -21,7 +21,7 @@ class QVariantAnimation;
 // removed it reads what the screen just above it returned: that screen's createReturnObject() if it
 // was the live screen, else ViewStack::defaultReturn() (its data or a new empty object). The change
 // slides over TRANSITION_TIME with the transition of the last change asked for.
-class ViewNavigator : public QWidget {
+class ViewNavigator final : public QWidget {
     Q_OBJECT
 public:
     enum class Transition { Default, SlideLeft, SlideRight, None };
@@ -39,19 +39,19 @@ public:
     static bool transitionsEnabled();
 
     // The first screen, shown without a slide; does nothing when the stack is not empty.
-    void setFirstView(ScreenFactory factory, ViewData data = nullptr);
+    void setFirstView(ScreenFactory factory, ViewData viewData = nullptr);
     // Default slides: push and replace to the left (the new screen comes from the right), pops and
     // leaveAlone to the right.
-    void pushView(ScreenFactory factory, ViewData data = nullptr,
+    void pushView(ScreenFactory factory, ViewData viewData = nullptr,
                   Transition transition = Transition::Default);
     void popView(Transition transition = Transition::Default);
     // Pops while more than `length` screens remain (at least one stays).
     void popTo(int length, Transition transition = Transition::Default);
     void popToFirstView(Transition transition = Transition::Default);
-    void replaceView(ScreenFactory factory, ViewData data = nullptr,
+    void replaceView(ScreenFactory factory, ViewData viewData = nullptr,
                      Transition transition = Transition::Default);
     // Leaves this screen alone on the stack (sign-out, a failed session check).
-    void leaveAlone(ScreenFactory factory, ViewData data = nullptr,
+    void leaveAlone(ScreenFactory factory, ViewData viewData = nullptr,
                     Transition transition = Transition::Default);
 
     // Builds and shows the screen on top now, when a change waits for it; otherwise nothing.

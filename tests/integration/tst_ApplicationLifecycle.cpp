@@ -14,6 +14,7 @@
 #include "managers/MySolvanePopupManager.h"
 #include "net/MySolvaneSession.h"
 #include "skins/MySolvaneViewNavigatorApplicationSkin.h"
+#include "skins/StyleSheet.h"
 #include "standin/HomeView.h"
 #include "standin/LoginView.h"
 #include "standin/LoginViewScrolling.h"
@@ -22,6 +23,7 @@
 
 #include "TestSupport.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -145,6 +147,18 @@ private slots:
         QCOMPARE(phone.authoringDensity(), 160);
         QCOMPARE(phone.windowTitle(), QStringLiteral("MySolvane"));
         QVERIFY(qobject_cast<standin::LoginViewScrolling *>(ScreenFrame::topOf(phone.navigator())));
+    }
+
+    void phoneTextIsOnePixelLargerWhereNoStyleSetsIt()
+    {
+        MySolvaneAndroid phone;
+        QLabel plain(&phone);
+        QLabel named(&phone);
+        StyleSheet::setStyleName(&named, QStringLiteral("fanTitle"));
+        plain.ensurePolished();
+        named.ensurePolished();
+        QCOMPARE(plain.font().pixelSize(), 15);
+        QCOMPARE(named.font().pixelSize(), 22);
     }
 
     void brandBackgroundArt_data()

@@ -72,7 +72,7 @@ class tst_SessionEndCloud : public QObject {
         if (!QTest::qWaitFor([this] { return top<HomeView>() != nullptr; }, 10000))
             return nullptr;
         const QString system = FakeCloudScenario::systemPath(QStringLiteral("1001"));
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 return m_cloud->requestCount(QStringLiteral("DELETE"),
                                              system + QStringLiteral("/odu_status")) == 1 &&

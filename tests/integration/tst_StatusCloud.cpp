@@ -273,8 +273,8 @@ private slots:
         QTRY_VERIFY(count(DELETE, iduPath()) >= 1);
         frame.navigator()->popView();
         QVERIFY(frame.top<standin::HomeView>());
-        QTRY_VERIFY(count(GET, oduPath()) == count(DELETE, oduPath())
-                    && count(GET, iduPath()) == count(DELETE, iduPath()));
+        QTRY_VERIFY(count(GET, oduPath()) == count(DELETE, oduPath()) &&
+                    count(GET, iduPath()) == count(DELETE, iduPath()));
         QTest::qWait(150);
         m_cloud->clearRequests();
         QTest::qWait(500);

@@ -30,8 +30,9 @@ bool signInAndLoad()
         !Model::systemData())
         return false;
     // The unit-status answers and their acknowledgements follow the first "complete"; let them
-    // settle so that a test counting requests from here sees only its own.
-    QTest::qWaitFor([] { return Model::systemIduStatusData && Model::systemOduStatusData; }, 3000);
+    // settle so that a test counting requests from here sees only its own. Only the settling
+    // matters here, not whether both came.
+    (void)QTest::qWaitFor([] { return Model::systemIduStatusData && Model::systemOduStatusData; }, 3000);
     QTest::qWait(150);
     return true;
 }

@@ -1,8 +1,8 @@
 #include "Screenshots.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace Screenshots {

@@ -72,7 +72,7 @@ class QTcpSocket;
 // It is Qt's HTTP server base (QAbstractHttpServer) bound to our own QTcpServer, answering on the
 // socket itself so that it can delay, cut short or withhold answers. Everything runs on the thread
 // that owns the object; nothing is logged.
-class FakeCloud : public QObject {
+class FakeCloud final : public QObject {
     Q_OBJECT
 public:
     static constexpr const char *DEMO_USER = "demo@example.com";

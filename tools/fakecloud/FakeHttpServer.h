@@ -8,7 +8,7 @@ class QTcpSocket;
 
 // Qt's HTTP parser, with the socket handed to us: the fake writes its answers itself, so it can
 // delay them, cut them short or never send them.
-class FakeHttpServer : public QAbstractHttpServer {
+class FakeHttpServer final : public QAbstractHttpServer {
     Q_OBJECT
 public:
     using Handler = std::function<void(const QHttpServerRequest &, QTcpSocket *)>;

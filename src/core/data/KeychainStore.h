@@ -14,7 +14,7 @@ class Job;
 // whether the store works (a sentinel write and read) and reads the known keys into memory;
 // afterwards reads answer from memory and writes go to the keychain in order, one job at a
 // time, without waiting for them.
-class KeychainStore : public QObject {
+class KeychainStore final : public QObject {
     Q_OBJECT
 public:
     inline static const QString SERVICE = QStringLiteral("mySolvane");

@@ -129,7 +129,7 @@ std::shared_ptr<MySolvaneData> Model::locationsData()
     return g_locationsData;
 }
 
-void Model::setLocationsData(std::shared_ptr<MySolvaneData> data)
+void Model::setLocationsData(const std::shared_ptr<MySolvaneData> &data)
 {
     setBindable(g_locationsData, data, "locationsData");
 }
@@ -139,7 +139,7 @@ std::shared_ptr<MySolvaneSystemData> Model::systemData()
     return g_systemData;
 }
 
-void Model::setSystemData(std::shared_ptr<MySolvaneSystemData> data)
+void Model::setSystemData(const std::shared_ptr<MySolvaneSystemData> &data)
 {
     setBindable(g_systemData, data, "systemData");
 }
@@ -149,7 +149,7 @@ std::shared_ptr<MySolvaneSystemStatusData> Model::systemStatusData()
     return g_systemStatusData;
 }
 
-void Model::setSystemStatusData(std::shared_ptr<MySolvaneSystemStatusData> data)
+void Model::setSystemStatusData(const std::shared_ptr<MySolvaneSystemStatusData> &data)
 {
     setBindable(g_systemStatusData, data, "systemStatusData");
 }
@@ -159,7 +159,7 @@ std::shared_ptr<MySolvaneWeatherData> Model::weatherData()
     return g_weatherData;
 }
 
-void Model::setWeatherData(std::shared_ptr<MySolvaneWeatherData> data)
+void Model::setWeatherData(const std::shared_ptr<MySolvaneWeatherData> &data)
 {
     setBindable(g_weatherData, data, "weatherData");
 }
@@ -311,7 +311,7 @@ QString Model::getAPIURL()
     for (const QString &source : sources) {
         if (source.isEmpty())
             continue;
-        const QString base = origin(source);
+        QString base = origin(source);
         if (!base.isEmpty() && UriUtil::isAllowedApiUrl(base))
             return base;
     }
@@ -322,7 +322,7 @@ QString Model::getConsumerURL()
 {
     const QString stored = getLocalItem(LOCAL_STORAGE_CONSUMER_URL);
     if (!stored.isEmpty()) {
-        const QString base = origin(stored);
+        QString base = origin(stored);
         if (!base.isEmpty())
             return base;
     }

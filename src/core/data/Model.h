@@ -28,7 +28,7 @@ class StatusCache;
 // The implementation is split by concern: Model.cpp (state, start-up, stores),
 // ModelTables.cpp (labels and tables), ModelLoad.cpp (load chain and selection),
 // ModelSync.cpp (synchronisation and restore points), ModelDemo.cpp (demo mode).
-class Model : public MySolvaneEventDispatcher {
+class Model final : public MySolvaneEventDispatcher {
     Q_OBJECT
 public:
     static Model *instance();
@@ -60,15 +60,15 @@ public:
 
     // ---- Records (null until loaded) ----
     static std::shared_ptr<MySolvaneData> locationsData();
-    static void setLocationsData(std::shared_ptr<MySolvaneData> data);
+    static void setLocationsData(const std::shared_ptr<MySolvaneData> &data);
     inline static std::shared_ptr<MySolvaneData> locationData;
     static std::shared_ptr<MySolvaneSystemData> systemData();
-    static void setSystemData(std::shared_ptr<MySolvaneSystemData> data);
+    static void setSystemData(const std::shared_ptr<MySolvaneSystemData> &data);
     inline static std::shared_ptr<MySolvaneSystemData> systemDataRestorePoint;
     static std::shared_ptr<MySolvaneSystemStatusData> systemStatusData();
-    static void setSystemStatusData(std::shared_ptr<MySolvaneSystemStatusData> data);
+    static void setSystemStatusData(const std::shared_ptr<MySolvaneSystemStatusData> &data);
     static std::shared_ptr<MySolvaneWeatherData> weatherData();
-    static void setWeatherData(std::shared_ptr<MySolvaneWeatherData> data);
+    static void setWeatherData(const std::shared_ptr<MySolvaneWeatherData> &data);
     inline static std::shared_ptr<MySolvaneEnergyData> systemEnergyData;
     inline static std::shared_ptr<MySolvaneUtilityEventsData> systemUtilityEventsData;
     inline static std::shared_ptr<MySolvaneIduStatusData> systemIduStatusData;
@@ -265,7 +265,7 @@ public:
 private:
     static void postConfiguration(OperationId operation);
     static void postUtilityEvent(OperationId operation,
-                                 std::shared_ptr<MySolvaneUtilityEventsData> requested);
+                                 const std::shared_ptr<MySolvaneUtilityEventsData> &requested);
     static void postSensorConfiguration(OperationId operation);
     static void startQueuedPost();
 

@@ -15,7 +15,7 @@ void Model::convertTemperatures(const QString &units)
 
 QDateTime Model::getWallControlDisplayTime()
 {
-    const QDateTime now = Seams::now();
+    QDateTime now = Seams::now();
     const auto status = systemStatusData();
     const std::optional<DateTimeOffset> localTime = status ? status->localTime() : std::nullopt;
     if (!localTime)

@@ -680,7 +680,7 @@ void Model::getPreviousDay()
 QString Model::weatherPostalCode()
 {
     if (const auto system = systemData()) {
-        const QString configured = system->weatherPostalCode();
+        QString configured = system->weatherPostalCode();
         if (!configured.isEmpty())
             return configured;
     }

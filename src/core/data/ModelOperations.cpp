@@ -78,13 +78,14 @@ void ModelOperations::send(const std::shared_ptr<MySolvaneCall> &call, CallHandl
         raw->removeEventListener(ids->first);
         raw->removeEventListener(ids->second);
     };
-    ids->first = raw->addEventListener(MySolvaneEvent::COMPLETE, Model::instance(),
-                                       [raw, detach, onComplete](const MySolvaneEvent &) {
-                                           detach();
-                                           onComplete(raw->shared_from_this());
-                                       });
+    ids->first =
+        raw->addEventListener(MySolvaneEvent::COMPLETE, Model::instance(),
+                              [raw, detach, onComplete = std::move(onComplete)](const MySolvaneEvent &) {
+                                  detach();
+                                  onComplete(raw->shared_from_this());
+                              });
     ids->second = raw->addEventListener(MySolvaneEvent::ERROR, Model::instance(),
-                                        [raw, detach, onError](const MySolvaneEvent &) {
+                                        [raw, detach, onError = std::move(onError)](const MySolvaneEvent &) {
                                             detach();
                                             onError(raw->shared_from_this());
                                         });

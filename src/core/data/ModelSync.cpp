@@ -138,15 +138,15 @@ void Model::postConfiguration(OperationId operation)
         [post](const CallPtr &failed) {
             if (!Ops::finishRunning(post.operation))
                 return;
-            const auto system = systemData();
-            if (errorCode(failed) == 412 && post.generation == Ops::generation() && system &&
-                !system->selfLink().isEmpty()) {
+            const auto current = systemData();
+            if (errorCode(failed) == 412 && post.generation == Ops::generation() && current &&
+                !current->selfLink().isEmpty()) {
                 // The server's configuration wins; the operation ends once the reload has
                 // answered, in "error" carrying this call, so the screen does not close as saved.
                 systemHasChanges = false;
                 Ops::startLoad({post.operation, failed});
-                Ops::unitsBeforeReload = system->cfgem();
-                loadSystem(fixAtomLink(system->selfLink()));
+                Ops::unitsBeforeReload = current->cfgem();
+                loadSystem(fixAtomLink(current->selfLink()));
             } else {
                 Ops::end(post.operation, errorOf(failed));
             }
@@ -171,7 +171,8 @@ OperationId Model::syncUtilityEventsData()
     return operation;
 }
 
-void Model::postUtilityEvent(OperationId operation, std::shared_ptr<MySolvaneUtilityEventsData> requested)
+void Model::postUtilityEvent(OperationId operation,
+                             const std::shared_ptr<MySolvaneUtilityEventsData> &requested)
 {
     const auto record = systemUtilityEventsData;
     if (!record || record != requested) {

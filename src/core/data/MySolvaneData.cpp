@@ -22,7 +22,8 @@ void MySolvaneData::setXml(std::shared_ptr<pugi::xml_document> doc)
     QVariant oldValue = QVariant::fromValue(static_cast<const void *>(m_xml.get()));
     m_xml = std::move(doc);
     parseXML();
-    notifyPropertyChange(QStringLiteral("xml"), oldValue, QVariant::fromValue(static_cast<const void *>(m_xml.get())));
+    notifyPropertyChange(QStringLiteral("xml"), oldValue,
+                         QVariant::fromValue(static_cast<const void *>(m_xml.get())));
 }
 
 pugi::xml_node MySolvaneData::root() const

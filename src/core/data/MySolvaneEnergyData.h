@@ -6,7 +6,7 @@
 
 // The energy document: which energy features the system has, and each feature's usage and cost
 // for the latest two days, months and years.
-class MySolvaneEnergyData : public MySolvaneData {
+class MySolvaneEnergyData final : public MySolvaneData {
     Q_OBJECT
 public:
     inline static const QString FEATURE_COOLING = QStringLiteral("cooling");

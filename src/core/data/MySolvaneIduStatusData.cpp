@@ -12,8 +12,8 @@ MySolvaneIduStatusData::MySolvaneIduStatusData(const QString &text) : MySolvaneD
 QString MySolvaneIduStatusData::value(const char *statusElement, const char *ownElement) const
 {
     if (const auto status = Model::systemStatusData()) {
-        const QString fromStatus = XmlUtil::childText(XmlUtil::child(status->root(), QStringLiteral("idu")),
-                                                      QString::fromLatin1(statusElement));
+        QString fromStatus = XmlUtil::childText(XmlUtil::child(status->root(), QStringLiteral("idu")),
+                                                QString::fromLatin1(statusElement));
         if (!fromStatus.isEmpty())
             return fromStatus;
     }

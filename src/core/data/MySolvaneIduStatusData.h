@@ -4,7 +4,7 @@
 
 // The indoor unit's status. Every accessor prefers the value the status document carries in
 // its idu element and falls back to this record's own document.
-class MySolvaneIduStatusData : public MySolvaneData {
+class MySolvaneIduStatusData final : public MySolvaneData {
     Q_OBJECT
 public:
     explicit MySolvaneIduStatusData(const QString &text = QString());

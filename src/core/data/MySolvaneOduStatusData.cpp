@@ -9,8 +9,8 @@ MySolvaneOduStatusData::MySolvaneOduStatusData(const QString &text) : MySolvaneD
 QString MySolvaneOduStatusData::value(const char *statusElement, const char *ownElement) const
 {
     if (const auto status = Model::systemStatusData()) {
-        const QString fromStatus = XmlUtil::childText(XmlUtil::child(status->root(), QStringLiteral("odu")),
-                                                      QString::fromLatin1(statusElement));
+        QString fromStatus = XmlUtil::childText(XmlUtil::child(status->root(), QStringLiteral("odu")),
+                                                QString::fromLatin1(statusElement));
         if (!fromStatus.isEmpty())
             return fromStatus;
     }

@@ -5,7 +5,7 @@
 // The outdoor unit's status. Every accessor prefers the value the status document carries in
 // its odu element and falls back to this record's own document. Texts come back unchanged, in
 // whatever letter case the documents use.
-class MySolvaneOduStatusData : public MySolvaneData {
+class MySolvaneOduStatusData final : public MySolvaneData {
     Q_OBJECT
 public:
     explicit MySolvaneOduStatusData(const QString &text = QString());

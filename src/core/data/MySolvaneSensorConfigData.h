@@ -12,7 +12,7 @@
 
 // What the user may change about a system's room sensors. Value records handed out are
 // detached; the setters write them back into the document. Every write raises revision().
-class MySolvaneSensorConfigData : public MySolvaneData {
+class MySolvaneSensorConfigData final : public MySolvaneData {
     Q_OBJECT
 public:
     inline static const QString ZONE_ASSIGNMENT_MONITOR = QStringLiteral("monitorOnly");

@@ -9,7 +9,7 @@
 
 // What the user may not change about a system's room sensors: parameter defaults and limits,
 // and each wireless sensor's identity. Read-only.
-class MySolvaneSensorProfileData : public MySolvaneData {
+class MySolvaneSensorProfileData final : public MySolvaneData {
     Q_OBJECT
 public:
     explicit MySolvaneSensorProfileData(const QString &text = QString());

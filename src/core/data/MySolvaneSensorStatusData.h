@@ -11,7 +11,7 @@
 
 // The latest readings of every room sensor of a system. Read-only; every read builds new
 // records from the document.
-class MySolvaneSensorStatusData : public MySolvaneData {
+class MySolvaneSensorStatusData final : public MySolvaneData {
     Q_OBJECT
 public:
     // Sensor kinds: labels of the summary and the sensor screens, not document values.

@@ -480,7 +480,7 @@ QString MySolvaneSystemData::brand() const
 
 QString MySolvaneSystemData::sanitizeBrand(const QString &text)
 {
-    const QString lower = text.toLower();
+    QString lower = text.toLower();
     if (lower == Model::BRAND_HALVERN || lower == Model::BRAND_TOLMEK || lower == Model::BRAND_PEMRA)
         return lower;
     return QString();
@@ -952,7 +952,7 @@ QString MySolvaneSystemData::sanitizeHoldTime(const QString &text)
 
 QString MySolvaneSystemData::sanitizeFanMode(const QString &text)
 {
-    const QString lower = text.toLower();
+    QString lower = text.toLower();
     if (lower == FAN_MODE_AUTO || lower == FAN_MODE_OFF)
         return FAN_MODE_OFF;
     if (lower == FAN_MODE_HIGH || lower == FAN_MODE_MED || lower == FAN_MODE_LOW)

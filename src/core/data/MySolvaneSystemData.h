@@ -24,7 +24,7 @@
 // A write to a missing setting creates it (and any missing plain ancestor) at the end of its
 // parent; a write below a zone, activity, day or period that does not exist changes nothing.
 // Every write raises revision(). "None" results are null QStrings or empty optionals.
-class MySolvaneSystemData : public MySolvaneData {
+class MySolvaneSystemData final : public MySolvaneData {
     Q_OBJECT
 public:
     // ---- Values of the document ----

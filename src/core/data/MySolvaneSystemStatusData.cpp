@@ -97,7 +97,7 @@ QString MySolvaneSystemStatusData::getZoneFan(int zone) const
 
 QString MySolvaneSystemStatusData::getOccupancyStatus(int zone) const
 {
-    const QString value = zoneText(zone, "occupancy").toLower();
+    QString value = zoneText(zone, "occupancy").toLower();
     if (value == OCCUPANCY_STATUS_OCCUPIED || value == OCCUPANCY_STATUS_MOTION ||
         value == OCCUPANCY_STATUS_UNOCCUPIED)
         return value;

@@ -11,7 +11,7 @@ class DateTimeOffset;
 
 // The live state of one system as the wall control last reported it. Read-only towards the
 // server; only the unit conversion and the timestamp setter write into the document.
-class MySolvaneSystemStatusData : public MySolvaneData {
+class MySolvaneSystemStatusData final : public MySolvaneData {
     Q_OBJECT
 public:
     explicit MySolvaneSystemStatusData(const QString &text = QString());

@@ -5,7 +5,7 @@
 
 // The utility-events document. Every accessor works on the first event; further events are
 // ignored.
-class MySolvaneUtilityEventsData : public MySolvaneData {
+class MySolvaneUtilityEventsData final : public MySolvaneData {
     Q_OBJECT
 public:
     inline static const QString UTILITY_STATUS_STARTED = QStringLiteral("started");

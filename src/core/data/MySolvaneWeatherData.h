@@ -9,7 +9,7 @@
 
 // The weather document: current conditions and a forecast for the location's postal code.
 // Values are built from the document at every call.
-class MySolvaneWeatherData : public MySolvaneData {
+class MySolvaneWeatherData final : public MySolvaneData {
     Q_OBJECT
 public:
     inline static const QString PERIOD_DAY = QStringLiteral("day");

@@ -80,7 +80,7 @@ QDateTime MySolvaneCallDelegate::lastDate(const QString &value)
     // A date holds a comma itself ("Sun, 06 Nov 1994 ..."): the shortest readable tail is the last date.
     const QStringList parts = value.split(QStringLiteral(", "));
     for (qsizetype i = parts.size() - 1; i >= 0; --i) {
-        const QDateTime instant = HttpDateUtil::parse(parts.mid(i).join(QStringLiteral(", ")));
+        QDateTime instant = HttpDateUtil::parse(parts.mid(i).join(QStringLiteral(", ")));
         if (instant.isValid())
             return instant;
     }

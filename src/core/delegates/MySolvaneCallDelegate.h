@@ -12,7 +12,7 @@ class XMLDataParser;
 // outcome. A reply with a status is an answer when it carries no error or only the error Qt
 // derives from a status of 400 or more; anything else is a transport failure with the code
 // TRANSPORT_ERROR_BASE + QNetworkReply::NetworkError.
-class MySolvaneCallDelegate : public IMySolvaneCallDelegate {
+class MySolvaneCallDelegate final : public IMySolvaneCallDelegate {
     Q_OBJECT
 public:
     static constexpr int TRANSPORT_ERROR_BASE = 1000;

@@ -14,11 +14,11 @@ bool sameText(const QString &a, const QString &b)
 }
 } // namespace
 
-ZoneStatus::ZoneStatus(bool hasPendingChanges, QString currentActivity, bool hold, QString holdActivity,
-                       QString holdTime, double htsp, double clsp, QString fan)
-    : hasPendingChanges(hasPendingChanges), currentActivity(std::move(currentActivity)), hold(hold),
-      holdActivity(std::move(holdActivity)), holdTime(std::move(holdTime)), htsp(htsp), clsp(clsp),
-      fan(std::move(fan))
+ZoneStatus::ZoneStatus(bool pending, QString activity, bool held, QString heldActivity, QString heldUntil,
+                       double heatSetPoint, double coolSetPoint, QString fanMode)
+    : hasPendingChanges(pending), currentActivity(std::move(activity)), hold(held),
+      holdActivity(std::move(heldActivity)), holdTime(std::move(heldUntil)), htsp(heatSetPoint),
+      clsp(coolSetPoint), fan(std::move(fanMode))
 {
 }
 

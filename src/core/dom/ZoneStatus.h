@@ -8,8 +8,8 @@
 class ZoneStatus {
 public:
     ZoneStatus() = default;
-    ZoneStatus(bool hasPendingChanges, QString currentActivity, bool hold, QString holdActivity,
-               QString holdTime, double htsp, double clsp, QString fan);
+    ZoneStatus(bool pending, QString activity, bool held, QString heldActivity, QString heldUntil,
+               double heatSetPoint, double coolSetPoint, QString fanMode);
 
     static ZoneStatus clone(const ZoneStatus &status) { return status; }
 

@@ -4,7 +4,7 @@
 
 // The record of a failed call: the HTTP status or transport failure code, and the text of the
 // answer's message element.
-class MySolvaneErrorData : public MySolvaneData {
+class MySolvaneErrorData final : public MySolvaneData {
     Q_OBJECT
 public:
     // The message is read from the root element's message child; empty when there is none.

@@ -20,8 +20,9 @@ public:
     inline static const QString LOCATION_ERROR = QStringLiteral("locationError");
 
     MySolvaneEvent() = default;
-    explicit MySolvaneEvent(QString type, std::shared_ptr<MySolvaneCall> call = nullptr, OperationId operation = 0)
-        : type(std::move(type)), call(std::move(call)), operation(operation)
+    explicit MySolvaneEvent(QString eventType, std::shared_ptr<MySolvaneCall> eventCall = nullptr,
+                            OperationId eventOperation = 0)
+        : type(std::move(eventType)), call(std::move(eventCall)), operation(eventOperation)
     {
     }
 

@@ -7,13 +7,12 @@ MySolvaneEventDispatcher::MySolvaneEventDispatcher(QObject *parent) : QObject(pa
 
 MySolvaneEventDispatcher::~MySolvaneEventDispatcher() = default;
 
-MySolvaneEventDispatcher::ListenerId MySolvaneEventDispatcher::addEventListener(const QString &type,
-                                                                                QObject *context,
-                                                                                Listener listener)
+MySolvaneEventDispatcher::ListenerId
+MySolvaneEventDispatcher::addEventListener(const QString &type, QObject *context, Listener listener)
 {
     const ListenerId id = m_nextId++;
-    m_listeners.push_back(
-        Entry{id, type, context != nullptr, QPointer<QObject>(context), std::make_shared<Listener>(std::move(listener))});
+    m_listeners.push_back(Entry{id, type, context != nullptr, QPointer<QObject>(context),
+                                std::make_shared<Listener>(std::move(listener))});
     return id;
 }
 

@@ -17,7 +17,8 @@ class MySolvaneSession;
 // One exchange with the cloud REST service: what to send and, once the answer is in, its
 // outcome. Always held as std::shared_ptr (events carry it). Ends in exactly one "complete"
 // (data set, success true) or "error" (error set, success false, the event carries the call).
-class MySolvaneCall : public MySolvaneEventDispatcher, public std::enable_shared_from_this<MySolvaneCall> {
+class MySolvaneCall final : public MySolvaneEventDispatcher,
+                            public std::enable_shared_from_this<MySolvaneCall> {
     Q_OBJECT
 public:
     using Pairs = QList<QPair<QString, QString>>;

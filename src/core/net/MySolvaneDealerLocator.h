@@ -10,7 +10,7 @@ class QNetworkReply;
 // Asks the dealer-locator web service for the dealers near a postal code: one unsigned form
 // POST per search. Dispatches "complete" (the answer text is in loaderData()) or "error" for a
 // status of 400 or more and for any transport failure.
-class MySolvaneDealerLocator : public MySolvaneEventDispatcher {
+class MySolvaneDealerLocator final : public MySolvaneEventDispatcher {
     Q_OBJECT
 public:
     inline static const QString COUNTRY_US = QStringLiteral("usa");

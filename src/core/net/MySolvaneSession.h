@@ -12,7 +12,7 @@ class MySolvaneCallDelegate;
 // The application's one identity at the cloud REST service: its addresses, the signed-in user
 // and the OAuth 1.0 (HMAC-SHA1) signing of every call. Dispatches "connect", "error" and
 // "sessionError".
-class MySolvaneSession : public MySolvaneEventDispatcher {
+class MySolvaneSession final : public MySolvaneEventDispatcher {
     Q_OBJECT
 public:
     // Idle timeout of every request, a named interval of Seams.

@@ -24,7 +24,7 @@ QString lookup(const QString &bundle, const QString &key)
     const QStringList chain =
         Model::localeChain.isEmpty() ? QStringList{FALLBACK_LOCALE} : Model::localeChain;
     for (const QString &locale : chain) {
-        const QString text = bundleFor(locale, bundle).value(key);
+        QString text = bundleFor(locale, bundle).value(key);
         if (!text.isEmpty())
             return text;
     }

@@ -12,7 +12,7 @@ QString DateUtil::getDayAbbreviation(int day)
 QString DateUtil::getDayAbbreviation(double day)
 {
     const double whole = std::trunc(day);
-    if (!(whole >= 0 && whole < Model::DAYS_SHORT.size()))
+    if (!(whole >= 0 && whole < double(Model::DAYS_SHORT.size())))
         return QString();
     return getDayAbbreviation(int(whole));
 }

@@ -19,7 +19,7 @@ QString designation(double offset)
         return QString();
     const double magnitude = std::fabs(offset);
     const qint64 hours = qint64(std::floor(magnitude / 60));
-    const qint64 minutes = std::llround(magnitude - hours * 60.0);
+    const qint64 minutes = std::llround(magnitude - double(hours) * 60.0);
     return QStringLiteral("UTC %1%2:%3")
         .arg(QChar(offset > 0 ? u'-' : u'+'))
         .arg(hours, 2, 10, QLatin1Char('0'))

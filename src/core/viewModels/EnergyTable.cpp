@@ -168,7 +168,7 @@ QString EnergyTable::previousPeriod(const QString &period)
 QDateTime EnergyTable::referenceDate(const Sources &sources)
 {
     if (!sources.demoMode && sources.status) {
-        const QDateTime stamp = sources.status->timestamp();
+        QDateTime stamp = sources.status->timestamp();
         if (stamp.isValid())
             return stamp;
     }

@@ -474,11 +474,11 @@ EquipmentStatusMapping::content(const MySolvaneSystemData *system, const MySolva
 
     Content shown;
     shown.function = Texts::content(QStringLiteral("equipmentStatus.function.format"),
-                                      {getCurrentModeLabel(mode, humidifierRunning, oduType, oduStatus)});
+                                    {getCurrentModeLabel(mode, humidifierRunning, oduType, oduStatus)});
     shown.operatingStatus = status->operatingStatusMessage();
     if (idu && odu) {
-        shown.equipment = equipmentRows(idu->iduType().toLower(), idu->opStat().toLower(), oduType,
-                                          oduStatus, odu->opMode().toLower(), idu->iduCfm());
+        shown.equipment = equipmentRows(idu->iduType().toLower(), idu->opStat().toLower(), oduType, oduStatus,
+                                        odu->opMode().toLower(), idu->iduCfm());
     } else {
         shown.showsLoadingNotice = true;
     }

@@ -103,7 +103,7 @@ QString ServiceAddresses::shownValue(Address address)
 
 ServiceAddresses::Entry ServiceAddresses::save(Address address, const QString &text)
 {
-    const Entry entry = check(address, text);
+    Entry entry = check(address, text);
     if (entry.accepted())
         Model::saveLocalItem(storageKey(address), entry.storedForm);
     return entry;

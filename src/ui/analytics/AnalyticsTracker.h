@@ -14,7 +14,7 @@ class ViewNavigator;
 // variables form-encoded in the query) for the screen on top after each completed screen change of
 // the navigator. Screens describe themselves through IAnalyticsView; other screens send nothing.
 // Only the newest tracker reports. Nothing waits for a hit and a lost hit is not sent again.
-class AnalyticsTracker : public QObject {
+class AnalyticsTracker final : public QObject {
     Q_OBJECT
 public:
     inline static const QString CLIENT_ID_KEY = QStringLiteral("clientId");

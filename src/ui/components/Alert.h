@@ -11,7 +11,7 @@ class AlertSkin;
 // An in-screen banner (not a pop-up): a header text and content elements over background art
 // that is scaled by a nine-slice grid. The art comes from the "backgroundImage" style, an art
 // name; header and content may be given before the look exists.
-class Alert : public QWidget {
+class Alert final : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString header READ header WRITE setHeader NOTIFY headerChanged)
     Q_PROPERTY(QString backgroundImage READ backgroundImage WRITE setBackgroundImage)

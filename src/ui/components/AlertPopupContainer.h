@@ -8,7 +8,7 @@ class QPushButton;
 
 // The message pop-up: a message (titleLabel) and one button (closeButton) that closes it. 300 wide,
 // as high as its content. Open it through MySolvanePopupManager.
-class AlertPopupContainer : public PopUpContainer {
+class AlertPopupContainer final : public PopUpContainer {
     Q_OBJECT
 public:
     static constexpr int WIDTH = 300;

@@ -4,7 +4,7 @@
 
 // A vertical scroll bar that nothing can hide: hiding it, fading it or dropping it when the content
 // fits are all ignored, so a list always shows where it is. Drawn by MySolvaneVScrollBarSkin.
-class AlwaysVisibleVScrollBar : public QScrollBar {
+class AlwaysVisibleVScrollBar final : public QScrollBar {
     Q_OBJECT
 public:
     explicit AlwaysVisibleVScrollBar(QWidget *parent = nullptr);

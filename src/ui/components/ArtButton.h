@@ -7,7 +7,7 @@ class VectorImage;
 
 // An icon-only button drawn by art: a table maps its states ("up", "over", "down", "disabled") to
 // art names; a state without art shows the "up" art.
-class ArtButton : public QAbstractButton {
+class ArtButton final : public QAbstractButton {
     Q_OBJECT
 public:
     explicit ArtButton(QWidget *parent = nullptr);

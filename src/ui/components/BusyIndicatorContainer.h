@@ -6,7 +6,7 @@ class QSvgRenderer;
 
 // The busy overlay: a 100 x 100 bordered box with a turning spinner, kept centred over its parent.
 // It lets mouse input through, so a tap on the screen behind it still reaches the screen.
-class BusyIndicatorContainer : public QFrame {
+class BusyIndicatorContainer final : public QFrame {
     Q_OBJECT
 public:
     static constexpr int SIZE = 100;

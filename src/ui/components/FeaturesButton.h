@@ -6,7 +6,7 @@ class FeaturesButtonSkin;
 
 // A tile of the features pop-up: a button with a title and a subtitle above its caption, drawn by
 // FeaturesButtonSkin unless given another look.
-class FeaturesButton : public SkinnableButton {
+class FeaturesButton final : public SkinnableButton {
     Q_OBJECT
 public:
     explicit FeaturesButton(QWidget *parent = nullptr);

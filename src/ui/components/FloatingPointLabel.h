@@ -8,7 +8,7 @@ class QLabel;
 // A decimal number in two labels: the whole part, and the fraction from the first "." on in a
 // second label that shows only when the text has a ".". The gap between them may be negative, so
 // that the fraction tucks in against the large digits.
-class FloatingPointLabel : public QWidget {
+class FloatingPointLabel final : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
 public:

@@ -10,7 +10,7 @@ class InfoContainerSkin;
 
 // A screen's paged help: the help text is split into pages at lines that begin with "{" (the page
 // title), and the previous and next buttons turn them. Taps inside it go no further.
-class InfoContainer : public QWidget {
+class InfoContainer final : public QWidget {
     Q_OBJECT
 public:
     struct Page {

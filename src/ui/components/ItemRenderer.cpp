@@ -1,6 +1,7 @@
 #include "ItemRenderer.h"
 
 #include "components/MySolvaneList.h"
+#include "skins/StyleSheet.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -85,9 +86,7 @@ bool ItemRenderer::showsHighlight() const
 
 void ItemRenderer::setLabelColor(const QColor &color)
 {
-    const QString sheet = QStringLiteral("color: %1;").arg(color.name());
-    if (m_labelDisplay->styleSheet() != sheet)
-        m_labelDisplay->setStyleSheet(sheet);
+    StyleSheet::setComputedLook(m_labelDisplay, color);
 }
 
 void ItemRenderer::paintEvent(QPaintEvent *)

@@ -14,7 +14,7 @@ class QScrollArea;
 // from plain items (maps with keys such as "label", "enabled", "leftLabel", "rightLabel", or plain
 // texts), in a touch scroller whose vertical bar always shows. A tap on a row that can be chosen
 // selects it and emits `change`; setting items or the selection emits nothing.
-class MySolvaneList : public QWidget {
+class MySolvaneList final : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool borderVisible READ borderVisible WRITE setBorderVisible)
     Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)

@@ -4,7 +4,7 @@
 
 // The one-label row of the menus. It shows the item's "label" (a plain-text item is its own label);
 // an item whose "enabled" is false makes the row unavailable: greyed, and it cannot be chosen.
-class MySolvaneListItemRenderer : public ItemRenderer {
+class MySolvaneListItemRenderer final : public ItemRenderer {
     Q_OBJECT
 public:
     explicit MySolvaneListItemRenderer(QWidget *parent = nullptr);

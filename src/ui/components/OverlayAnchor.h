@@ -8,7 +8,7 @@ class QWidget;
 // Keeps a pop-up of a screen placed by a control of that screen: whenever the pop-up shows or its content
 // changes, or the screen changes size, it moves next to the control, at its size hint, kept inside the
 // screen. Owned by the pop-up.
-class OverlayAnchor : public QObject {
+class OverlayAnchor final : public QObject {
     Q_OBJECT
 public:
     enum Placement {

@@ -9,7 +9,7 @@ class QLabel;
 // One tile of the chooser list: the item's label, with a line on its right and one at its bottom
 // as the tile's place in the grid asks. Filler tiles are disabled yet drawn at full strength, so
 // they read as empty tiles.
-class PopoverTileItemRenderer : public QAbstractButton {
+class PopoverTileItemRenderer final : public QAbstractButton {
     Q_OBJECT
 public:
     explicit PopoverTileItemRenderer(QWidget *parent = nullptr);

@@ -4,7 +4,7 @@
 
 // A radio button of a choice bar: a checkable button with a value. A RadioButtonGroup gathers the
 // radio buttons placed inside it into one exclusive choice.
-class RadioButton : public SkinnableButton {
+class RadioButton final : public SkinnableButton {
     Q_OBJECT
 public:
     // Dressed in the grey radio look; screens may give it another.

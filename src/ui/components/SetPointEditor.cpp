@@ -112,7 +112,7 @@ int SetPointEditor::selectedIndex() const
 {
     if (!m_dataProvider || !m_selectedItem)
         return -1;
-    return m_dataProvider->indexOf(m_selectedItem);
+    return int(m_dataProvider->indexOf(m_selectedItem));
 }
 
 void SetPointEditor::setSelectedIndex(int index)

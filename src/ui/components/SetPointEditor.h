@@ -16,7 +16,7 @@ class SkinnableButton;
 // In state "default" the arrows are hidden; a tap on the value button moves the editor into
 // "selected" (arrows shown) and emits `select`. Each tap on an arrow emits `change`. Nothing else
 // emits: a screen that sets the list, the selection or the state updates its model itself.
-class SetPointEditor : public QWidget {
+class SetPointEditor final : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString label READ label WRITE setLabel)
     Q_PROPERTY(bool wrapValues READ wrapValues WRITE setWrapValues)

@@ -7,7 +7,7 @@
 // One bar of a nine-step level graph. Its look comes from the style "setPointGraphSegment": the
 // sheet sets its padding, corner radius and fill colour per state ("default" or "selected"), and
 // the inner fill is drawn again at the next display update after any of them changed.
-class SetPointGraphSegment : public QFrame {
+class SetPointGraphSegment final : public QFrame {
     Q_OBJECT
     Q_PROPERTY(qreal padding READ padding WRITE setPadding)
     Q_PROPERTY(qreal cornerRadius READ cornerRadius WRITE setCornerRadius)

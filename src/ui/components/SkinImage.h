@@ -7,7 +7,7 @@
 // Art of a look. Backgrounds are sliced: the art's corners keep their drawn size and only its middle
 // stretches, so one rounded drawing dresses buttons of any size. Arrows may be turned, so one chevron
 // drawing points in all four directions.
-class SkinImage : public VectorImage {
+class SkinImage final : public VectorImage {
     Q_OBJECT
 public:
     explicit SkinImage(QWidget *parent = nullptr);

@@ -7,7 +7,7 @@ class Skin;
 
 // A container drawn by its look; its content goes into the look's content group. The look shows
 // "normal" while the container is enabled and "disabled" while it is not.
-class SkinnableContainer : public QWidget {
+class SkinnableContainer final : public QWidget {
     Q_OBJECT
 public:
     explicit SkinnableContainer(QWidget *parent = nullptr);

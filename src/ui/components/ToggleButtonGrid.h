@@ -11,7 +11,7 @@ class SkinnableButton;
 // The zone picker: a bordered panel of nine toggles, three by three, reached by number. Toggles 1
 // to 8 stand for zones; toggle 9 is free for a screen (the all-zones switch, see setAllZonesSwitch).
 // Each toggle emits `change` when the user toggles it and `clicked` when tapped.
-class ToggleButtonGrid : public QFrame {
+class ToggleButtonGrid final : public QFrame {
     Q_OBJECT
 public:
     static constexpr int BUTTON_COUNT = 9;

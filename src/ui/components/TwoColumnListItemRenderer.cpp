@@ -1,6 +1,7 @@
 #include "TwoColumnListItemRenderer.h"
 
 #include "components/MySolvaneList.h"
+#include "skins/StyleSheet.h"
 
 #include <QLabel>
 
@@ -13,7 +14,7 @@ TwoColumnListItemRenderer::TwoColumnListItemRenderer(QWidget *parent)
     m_labelRight->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_labelRight->setAttribute(Qt::WA_TranslucentBackground);
     setLabelColor(AVAILABLE_COLOR);
-    m_labelRight->setStyleSheet(QStringLiteral("color: %1;").arg(AVAILABLE_COLOR.name()));
+    StyleSheet::setComputedLook(m_labelRight, AVAILABLE_COLOR);
 }
 
 void TwoColumnListItemRenderer::setData(const QVariant &item)
@@ -30,7 +31,7 @@ void TwoColumnListItemRenderer::setData(const QVariant &item)
     m_available = !map.contains(QStringLiteral("enabled")) || toBoolean(map.value(QStringLiteral("enabled")));
     const QColor color = m_available ? AVAILABLE_COLOR : UNAVAILABLE_COLOR;
     setLabelColor(color);
-    m_labelRight->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    StyleSheet::setComputedLook(m_labelRight, color);
     layoutLabels();
     update();
 }

@@ -5,7 +5,7 @@
 // A row with a label at each side ("leftLabel", "rightLabel"). An item whose "enabled" is false
 // shows grey text and no highlight, but the row can still be chosen: screens check the item. The
 // highlight shows only for available items in a list whose "showHighlight" is on.
-class TwoColumnListItemRenderer : public ItemRenderer {
+class TwoColumnListItemRenderer final : public ItemRenderer {
     Q_OBJECT
 public:
     inline static const QColor AVAILABLE_COLOR = QColor(QRgb(0xFFFFFF));

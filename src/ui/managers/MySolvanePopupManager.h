@@ -14,7 +14,7 @@ class QWidget;
 // menu keys are swallowed. Opening a pop-up removes the one shown before without closing it. Screens pass the
 // navigator's screen area as owner (NavigatorScreen::popupOwner()), so a message survives the screen change
 // that follows it.
-class MySolvanePopupManager : public QObject {
+class MySolvanePopupManager final : public QObject {
     Q_OBJECT
 public:
     // Takes the pop-up (it is deleted when a later one replaces it or the owner goes). The fill step

@@ -11,7 +11,7 @@
 
 QString ActivityButtonSkins::shownActivity(const QString &activity, Place place)
 {
-    const QString name = activity.toLower();
+    QString name = activity.toLower();
     if (name == QLatin1String("away") || name == QLatin1String("sleep") || name == QLatin1String("wake"))
         return name;
     if ((name == QLatin1String("manual") || name == QLatin1String("vacation")) && place == Place::HomeScreen)

@@ -3,7 +3,7 @@
 #include "skins/ButtonSkin.h"
 
 // The activity button while the zone runs its "wake" activity; enabled or not it shows the activity.
-class ActivityButtonWakeSkin : public ButtonSkin {
+class ActivityButtonWakeSkin final : public ButtonSkin {
     Q_OBJECT
 public:
     explicit ActivityButtonWakeSkin(QWidget *parent = nullptr);

@@ -8,7 +8,7 @@ class QVBoxLayout;
 
 // The look of Alert: the background art drawn by its nine-slice grid, the header label and the
 // content group (a vertical layout). States "disabled" and "normal" look the same.
-class AlertSkin : public QWidget {
+class AlertSkin final : public QWidget {
     Q_OBJECT
 public:
     explicit AlertSkin(QWidget *parent = nullptr);

@@ -7,7 +7,7 @@ class QFrame;
 // The framed areas of the equipment status screen: a line on each side that the screen can hide one
 // by one, so neighbouring frames share a single line between them. The content sits in
 // `contentGroup`. Both states draw alike; the lines' colour and weight belong to the style sheet.
-class BorderContainerUniqueSides : public Skin {
+class BorderContainerUniqueSides final : public Skin {
     Q_OBJECT
 public:
     static constexpr int LINE_WEIGHT = 2;

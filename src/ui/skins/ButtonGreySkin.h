@@ -3,7 +3,7 @@
 #include "skins/ButtonSkin.h"
 
 // The everyday grey button.
-class ButtonGreySkin : public ButtonSkin {
+class ButtonGreySkin final : public ButtonSkin {
     Q_OBJECT
 public:
     explicit ButtonGreySkin(QWidget *parent = nullptr);

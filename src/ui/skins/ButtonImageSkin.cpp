@@ -1,6 +1,7 @@
 #include "ButtonImageSkin.h"
 
 #include "components/SkinImage.h"
+#include "skins/StyleSheet.h"
 
 #include <QLabel>
 
@@ -41,9 +42,9 @@ QColor ButtonImageSkin::labelColor() const
 void ButtonImageSkin::applyState()
 {
     const bool accent = currentState() == DOWN || currentState() == OVER;
-    const QString sheet = accent ? QStringLiteral("color: #00ccf8;") : QString();
-    if (m_labelDisplay->styleSheet() != sheet)
-        m_labelDisplay->setStyleSheet(sheet);
+    const QString style = accent ? QStringLiteral("accentLabel") : QString();
+    if (StyleSheet::styleName(m_labelDisplay) != style)
+        StyleSheet::setStyleName(m_labelDisplay, style);
 }
 
 void ButtonImageSkin::resizeEvent(QResizeEvent *event)

@@ -7,7 +7,7 @@ class SkinImage;
 
 // An icon button: the button's icon art (its "iconArt", read once when the look is made) above its
 // label. Without an icon the label stands alone, with no empty room for the image.
-class ButtonImageSkin : public Skin {
+class ButtonImageSkin final : public Skin {
     Q_OBJECT
 public:
     explicit ButtonImageSkin(QWidget *parent = nullptr);

@@ -1,6 +1,7 @@
 #include "ButtonSkin.h"
 
 #include "components/SkinImage.h"
+#include "skins/StyleSheet.h"
 
 #include <QLabel>
 
@@ -60,11 +61,8 @@ void ButtonSkin::setLabelColors(const QHash<QString, QColor> &byState)
 void ButtonSkin::applyState()
 {
     m_background->setSource(artForState(currentState()));
-    const auto color = labelColorForState(currentState());
-    // The label's own sheet wins over the application's; empty, the style's colour shows again.
-    const QString sheet = color ? QStringLiteral("color: %1;").arg(color->name()) : QString();
-    if (m_labelDisplay->styleSheet() != sheet)
-        m_labelDisplay->setStyleSheet(sheet);
+    // Without a colour of the state's own, the style's colour shows again.
+    StyleSheet::setComputedLook(m_labelDisplay, labelColorForState(currentState()));
 }
 
 QRect ButtonSkin::labelRect() const

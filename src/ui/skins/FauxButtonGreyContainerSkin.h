@@ -5,7 +5,7 @@
 class SkinImage;
 
 // Dresses a container as a grey button: the grey art behind `contentGroup`, which holds the content.
-class FauxButtonGreyContainerSkin : public Skin {
+class FauxButtonGreyContainerSkin final : public Skin {
     Q_OBJECT
 public:
     explicit FauxButtonGreyContainerSkin(QWidget *parent = nullptr);

@@ -8,7 +8,7 @@ class QLabel;
 // The look of the features pop-up's tiles: a bordered background, a title and a subtitle above
 // the caption. Pressed, hovered and selected tiles wear the pressed background with a white
 // caption; a disabled tile keeps the resting background, a white caption and full opacity.
-class FeaturesButtonSkin : public Skin {
+class FeaturesButtonSkin final : public Skin {
     Q_OBJECT
 public:
     inline static const QString UP_BACKGROUND = QStringLiteral("featuresToggleUpBackground");

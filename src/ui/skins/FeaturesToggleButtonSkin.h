@@ -8,7 +8,7 @@ class QLabel;
 // The look of the home screen's features toggle: its bordered container shows the pressed
 // background while the toggle is selected or pressed or hovered, and the resting one otherwise,
 // also when disabled. Opacity never changes.
-class FeaturesToggleButtonSkin : public Skin {
+class FeaturesToggleButtonSkin final : public Skin {
     Q_OBJECT
 public:
     explicit FeaturesToggleButtonSkin(QWidget *parent = nullptr);

@@ -53,7 +53,7 @@ void FlatToggleSkin::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QColor fill = m_fillColor;
-    fill.setAlphaF(fill.alphaF() * m_fillOpacity);
+    fill.setAlphaF(float(fill.alphaF() * m_fillOpacity));
     painter.setBrush(fill);
     painter.setPen(m_strokeColor.isValid() ? QPen(m_strokeColor, 1) : Qt::NoPen);
     painter.drawRoundedRect(box, CORNER_RADIUS, CORNER_RADIUS);

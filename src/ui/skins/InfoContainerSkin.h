@@ -8,7 +8,7 @@ class QTextEdit;
 
 // The look of the help pop-up: a bordered panel with the page title, the scrolling body, the page
 // buttons and the page count.
-class InfoContainerSkin : public QFrame {
+class InfoContainerSkin final : public QFrame {
     Q_OBJECT
 public:
     explicit InfoContainerSkin(QWidget *parent = nullptr);

@@ -9,7 +9,7 @@ class SkinImage;
 // wears "featuresToggleDownBackground" while pressed, hovered or selected and the layout's own
 // ("featuresToggleUpBackground") otherwise; a disabled button (a mode the equipment does not
 // allow) shows at half opacity.
-class ModeButtonSkin : public Skin {
+class ModeButtonSkin final : public Skin {
     Q_OBJECT
 public:
     inline static const QString UP_BACKGROUND = QStringLiteral("featuresToggleUpBackground");

@@ -36,7 +36,7 @@ void MySolvaneListSkin::layoutParts()
     m_viewportInset = m_borderShown ? 1 : 0;
     if (list) {
         m_borderStroke = list->borderColor();
-        m_borderStroke.setAlphaF(std::clamp(list->borderAlpha(), 0.0, 1.0));
+        m_borderStroke.setAlphaF(float(std::clamp(list->borderAlpha(), 0.0, 1.0)));
         m_bgFill = list->contentBackgroundColor();
     }
     m_scroller->setGeometry(

@@ -10,7 +10,7 @@ class QScrollArea;
 // "borderColor" and "borderAlpha"), a `background` filled with the list's content colour, and the
 // `scroller` that holds the rows, dressed by MySolvaneMobileScrollerSkin. Disabled, the whole look
 // is at half opacity.
-class MySolvaneListSkin : public Skin {
+class MySolvaneListSkin final : public Skin {
     Q_OBJECT
 public:
     static constexpr int MIN_WIDTH = 112;

@@ -8,7 +8,7 @@ class VectorImage;
 
 // The application's look: from back to front the build brand's background art, the content group
 // and the view navigator that shows the screens. States "disabled" (at first) and "normal".
-class MySolvaneViewNavigatorApplicationSkin : public QWidget {
+class MySolvaneViewNavigatorApplicationSkin final : public QWidget {
     Q_OBJECT
 public:
     explicit MySolvaneViewNavigatorApplicationSkin(QWidget *hostComponent);

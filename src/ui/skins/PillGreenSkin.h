@@ -3,7 +3,7 @@
 #include "skins/ButtonSkin.h"
 
 // A green pill; its label keeps the style's colour in every state.
-class PillGreenSkin : public ButtonSkin {
+class PillGreenSkin final : public ButtonSkin {
     Q_OBJECT
 public:
     explicit PillGreenSkin(QWidget *parent = nullptr);

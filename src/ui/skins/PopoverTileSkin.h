@@ -10,7 +10,7 @@ class QGridLayout;
 
 // The look of the chooser list: its items as a grid of tiles, padded with empty tiles so the last
 // row and the visible grid are full. A tap on a tile that can be chosen announces the item.
-class PopoverTileSkin : public QScrollArea {
+class PopoverTileSkin final : public QScrollArea {
     Q_OBJECT
 public:
     explicit PopoverTileSkin(QWidget *parent = nullptr);

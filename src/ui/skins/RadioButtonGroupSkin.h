@@ -8,7 +8,7 @@ class SkinImage;
 
 // The look of a RadioButtonGroup: the caption above a bar (`groupBackground` art) that holds the
 // radio buttons in `contentGroup`. The caption takes room only while the group has one.
-class RadioButtonGroupSkin : public Skin {
+class RadioButtonGroupSkin final : public Skin {
     Q_OBJECT
 public:
     explicit RadioButtonGroupSkin(QWidget *parent = nullptr);

@@ -3,7 +3,7 @@
 #include "skins/RadioButtonSkin.h"
 
 // A radio button of a choice bar. A picked button shows red art.
-class RadioButtonRedSkin : public RadioButtonSkin {
+class RadioButtonRedSkin final : public RadioButtonSkin {
     Q_OBJECT
 public:
     explicit RadioButtonRedSkin(QWidget *parent = nullptr);

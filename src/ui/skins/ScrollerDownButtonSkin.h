@@ -3,7 +3,7 @@
 #include "skins/ArrowButtonSkin.h"
 
 // An arrow button that scrolls or pages down.
-class ScrollerDownButtonSkin : public ArrowButtonSkin {
+class ScrollerDownButtonSkin final : public ArrowButtonSkin {
     Q_OBJECT
 public:
     explicit ScrollerDownButtonSkin(QWidget *parent = nullptr);

@@ -3,7 +3,7 @@
 #include "skins/ArrowButtonSkin.h"
 
 // An arrow button that scrolls or pages right.
-class ScrollerRightButtonSkin : public ArrowButtonSkin {
+class ScrollerRightButtonSkin final : public ArrowButtonSkin {
     Q_OBJECT
 public:
     explicit ScrollerRightButtonSkin(QWidget *parent = nullptr);

@@ -3,7 +3,7 @@
 #include "skins/ArrowButtonSkin.h"
 
 // An arrow button that scrolls or pages up.
-class ScrollerUpButtonSkin : public ArrowButtonSkin {
+class ScrollerUpButtonSkin final : public ArrowButtonSkin {
     Q_OBJECT
 public:
     explicit ScrollerUpButtonSkin(QWidget *parent = nullptr);

@@ -1,5 +1,7 @@
 #include "SetPointButtonSkin.h"
 
+#include "skins/StyleSheet.h"
+
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -58,13 +60,8 @@ void SetPointButtonSkin::setLabelColor(std::optional<QColor> color)
 
 void SetPointButtonSkin::applyLabelSheets()
 {
-    const QString color = m_labelColor ? QStringLiteral("color: %1;").arg(m_labelColor->name()) : QString();
-    const QString size =
-        m_valuePixelSize > 0 ? QStringLiteral("font-size: %1px;").arg(m_valuePixelSize) : QString();
-    if (m_labelDisplay->styleSheet() != color)
-        m_labelDisplay->setStyleSheet(color);
-    if (m_value->styleSheet() != color + size)
-        m_value->setStyleSheet(color + size);
+    StyleSheet::setComputedLook(m_labelDisplay, m_labelColor);
+    StyleSheet::setComputedLook(m_value, m_labelColor, m_valuePixelSize);
 }
 
 void SetPointButtonSkin::fitValueText()

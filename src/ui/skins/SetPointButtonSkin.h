@@ -9,7 +9,7 @@ class QLabel;
 
 // The value button of a stepper: a bordered box with the caption above the value, which has a
 // prefix and a suffix beside it. Its states change nothing: pressed or disabled, it looks the same.
-class SetPointButtonSkin : public Skin {
+class SetPointButtonSkin final : public Skin {
     Q_OBJECT
 public:
     explicit SetPointButtonSkin(QWidget *parent = nullptr);

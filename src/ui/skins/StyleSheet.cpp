@@ -24,9 +24,15 @@ QString StyleSheet::text(quint32 brandColor)
     return sheet;
 }
 
-void StyleSheet::applyToApplication()
+void StyleSheet::applyToApplication(const QString &variantSheet)
 {
-    qApp->setStyleSheet(text(Model::brandColor()));
+    QString sheet = text(Model::brandColor());
+    if (!variantSheet.isEmpty()) {
+        QFile file(variantSheet);
+        if (file.open(QIODevice::ReadOnly))
+            sheet += QLatin1Char('\n') + QString::fromUtf8(file.readAll());
+    }
+    qApp->setStyleSheet(sheet);
 }
 
 void StyleSheet::setStyleName(QWidget *widget, const QString &name)
@@ -37,6 +43,20 @@ void StyleSheet::setStyleName(QWidget *widget, const QString &name)
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();
+}
+
+void StyleSheet::setComputedLook(QWidget *widget, const std::optional<QColor> &textColor, int textPixelSize)
+{
+    if (!widget)
+        return;
+    QString sheet;
+    if (textColor)
+        sheet += QStringLiteral("color: %1;").arg(textColor->name());
+    if (textPixelSize > 0)
+        sheet += QStringLiteral("font-size: %1px;").arg(textPixelSize);
+    // Setting a sheet re-polishes the widget: only when it changes.
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 QString StyleSheet::styleName(const QWidget *widget)

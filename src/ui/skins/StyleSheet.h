@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -12,10 +14,17 @@ public:
 
     // The sheet with its colour placeholders (@accent@, @brand@) filled in.
     static QString text(quint32 brandColor);
-    // The sheet in the model's brand colour, applied to the whole application.
-    static void applyToApplication();
+    // The sheet in the model's brand colour, applied to the whole application, followed by a
+    // variant's own sheet (a resource path; none when empty), which wins where it is as specific.
+    static void applyToApplication(const QString &variantSheet = QString());
     // Gives the widget a named style and re-applies the sheet to it.
     static void setStyleName(QWidget *widget, const QString &name);
     static QString styleName(const QWidget *widget);
     static QString colorName(quint32 rgb);
+    // A look that only the running app knows: a text colour from the model or from a look's table
+    // of states, a text size fitted to the room. It is the widget's own small sheet, which wins
+    // over its named style; nothing else gives a widget a sheet of its own. No colour and no size
+    // (0) hand the look back to the named styles.
+    static void setComputedLook(QWidget *widget, const std::optional<QColor> &textColor,
+                                int textPixelSize = 0);
 };

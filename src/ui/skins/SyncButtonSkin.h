@@ -9,7 +9,7 @@ class VectorImage;
 // The look of the features pop-up's status time button: a fixed title over the button's caption
 // (the status time) beside a refresh icon, in a bordered container. Pressing or hovering shows the
 // pressed background and icon.
-class SyncButtonSkin : public Skin {
+class SyncButtonSkin final : public Skin {
     Q_OBJECT
 public:
     explicit SyncButtonSkin(QWidget *parent = nullptr);

@@ -3,7 +3,7 @@
 #include "skins/ButtonSkin.h"
 
 // A toggle on grey art that turns blue while it is on.
-class ToggleButtonGreyBlueSkin : public ButtonSkin {
+class ToggleButtonGreyBlueSkin final : public ButtonSkin {
     Q_OBJECT
 public:
     explicit ToggleButtonGreyBlueSkin(QWidget *parent = nullptr);

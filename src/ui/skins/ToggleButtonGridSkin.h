@@ -4,7 +4,7 @@
 
 // A flat cell of the zone grid: clear at rest, filled with the accent colour while hovered,
 // pressed or on.
-class ToggleButtonGridSkin : public FlatToggleSkin {
+class ToggleButtonGridSkin final : public FlatToggleSkin {
     Q_OBJECT
 public:
     explicit ToggleButtonGridSkin(QWidget *parent = nullptr);

@@ -3,7 +3,7 @@
 #include "skins/ButtonSkin.h"
 
 // A text-only button: no art, only the label colour changes. White text that turns accent blue while pressed.
-class WhiteBlueTextButtonSkin : public ButtonSkin {
+class WhiteBlueTextButtonSkin final : public ButtonSkin {
     Q_OBJECT
 public:
     explicit WhiteBlueTextButtonSkin(QWidget *parent = nullptr);

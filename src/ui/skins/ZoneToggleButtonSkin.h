@@ -4,7 +4,7 @@
 
 // A zone-name toggle: a framed dark cell whose fill (and, pressed or on, its frame) turns to the
 // accent colour.
-class ZoneToggleButtonSkin : public FlatToggleSkin {
+class ZoneToggleButtonSkin final : public FlatToggleSkin {
     Q_OBJECT
 public:
     explicit ZoneToggleButtonSkin(QWidget *parent = nullptr);

@@ -88,6 +88,11 @@ void MySolvaneModalView::backClickHandler()
     MySolvaneView::backClickHandler();
 }
 
+void MySolvaneModalView::closeKeepingEdits()
+{
+    MySolvaneView::backClickHandler();
+}
+
 void MySolvaneModalView::doneClickHandler()
 {
     if (!viewHasChanges()) {

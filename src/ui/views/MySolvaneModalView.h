@@ -44,6 +44,9 @@ protected:
     // The record is back: the screen makes its entry and fills itself now.
     virtual void systemRecordDidArrive() {}
 
+    // Closes the screen as it stands: the edits stay in the model, no restore point goes back.
+    void closeKeepingEdits();
+
     // The device back key: the restore point goes back, then the navigator pops the screen.
     bool backKeyPressedHandler() override;
     void backClickHandler() override;

@@ -362,7 +362,7 @@ private slots:
             .install();
         ScreenFrame frame;
         auto *levels = open<BacklightView>(frame);
-        for (const QString &activity : {"home", "away", "wake", "sleep"})
+        for (const QString &activity : QStringList{"home", "away", "wake", "sleep"})
             QCOMPARE(levels->activityLevelLabel(activity)->text(), QStringLiteral("4"));
         QCOMPARE(levels->selectLabel()->text(), Texts::content(QStringLiteral("backlightSelect")));
         QCOMPARE(levels->levelLabel()->text(), Texts::content(QStringLiteral("backlightLevel")));
@@ -381,7 +381,7 @@ private slots:
 
         ScreenFrame::click(view->editor1()->setPointUpButton());
         QCOMPARE(blightOf(QStringLiteral("sleep")), QStringLiteral("50"));
-        for (const QString &activity : {"wake", "away", "home", "manual"})
+        for (const QString &activity : QStringList{"wake", "away", "home", "manual"})
             QCOMPARE(blightOf(activity), QStringLiteral("40"));
         QCOMPARE(activities().size(), 5);
 

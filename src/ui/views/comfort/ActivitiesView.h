@@ -13,7 +13,7 @@ class SelectorRow;
 // zone's activities to other zones; a tap on an activity opens its editor. The screen only reads
 // the configuration: it is made anew after its editor or the copy closes, and shows the record
 // as that left it.
-class ActivitiesView : public MySolvaneView {
+class ActivitiesView final : public MySolvaneView {
     Q_OBJECT
 public:
     explicit ActivitiesView(QWidget *parent = nullptr);

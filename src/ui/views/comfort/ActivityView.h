@@ -11,7 +11,7 @@ class SetPointEditor;
 // writes the configuration at once through the dead-band rule and reads all three values back,
 // since a step of one set point can move the other (hidden or not). Cancel and the device back
 // key put the configuration back as it was at entry; Save posts it.
-class ActivityView : public MySolvaneModalView {
+class ActivityView final : public MySolvaneModalView {
     Q_OBJECT
 public:
     explicit ActivityView(QWidget *parent = nullptr);

@@ -10,7 +10,7 @@ class ToggleButtonGrid;
 // the enabled zones in document order; the ninth switches them all on. Nothing is written before
 // Copy; with no toggle on Copy just closes. Back closes without writing. The screen closes after
 // the post whatever its outcome (a failure shows its pop-up and keeps the copies pending).
-class CopyZoneActivitiesView : public MySolvaneView {
+class CopyZoneActivitiesView final : public MySolvaneView {
     Q_OBJECT
 public:
     explicit CopyZoneActivitiesView(QWidget *parent = nullptr);

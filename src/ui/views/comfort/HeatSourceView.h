@@ -10,7 +10,7 @@ class RadioButtonGroup;
 // alone. The indoor unit's caption and the help page follow the profile's indoor heat source. A
 // choice is written into the configuration at once; Save posts it, Cancel and the device back key
 // put the configuration back as it was at entry.
-class HeatSourceView : public MySolvaneModalView {
+class HeatSourceView final : public MySolvaneModalView {
     Q_OBJECT
 public:
     explicit HeatSourceView(QWidget *parent = nullptr);

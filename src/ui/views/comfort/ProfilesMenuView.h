@@ -10,7 +10,7 @@ class QLabel;
 // The comfort-profiles menu: the temperature and fan activities, the humidity profiles (offered
 // when there is a humidifier, a ventilator or an outdoor unit to set them for) and window
 // protection (a humidifier on firmware that knows it). The gates are judged when the menu is made.
-class ProfilesMenuView : public MySolvaneView {
+class ProfilesMenuView final : public MySolvaneView {
     Q_OBJECT
 public:
     explicit ProfilesMenuView(QWidget *parent = nullptr);

@@ -6,6 +6,7 @@
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
 #include "skins/Skin.h"
+#include "skins/StyleSheet.h"
 #include "text/Texts.h"
 
 #include <QLabel>
@@ -26,8 +27,7 @@ FanView::FanView(QWidget *parent) : MySolvaneModalView(parent)
     m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setWordWrap(true);
-    m_titleLabel->setStyleSheet(QStringLiteral(
-        "QLabel { color: #EEF3F7; font-size: 22px; font-weight: bold; background: transparent; }"));
+    StyleSheet::setStyleName(m_titleLabel, QStringLiteral("fanTitle"));
     m_setPointEditor = new SetPointEditor;
     m_setPointEditor->setObjectName(QStringLiteral("setPointEditor"));
     m_setPointEditor->setFixedWidth(200);

@@ -8,7 +8,7 @@ class SetPointEditor;
 // The fan speed of the selected zone's current comfort activity: automatic, low, medium or high.
 // Each step writes the fan into that activity of the configuration and into the zone's status
 // cache entry; Cancel puts back both the configuration and the fan the cache showed on entry.
-class FanView : public MySolvaneModalView {
+class FanView final : public MySolvaneModalView {
     Q_OBJECT
 public:
     explicit FanView(QWidget *parent = nullptr);

@@ -447,7 +447,7 @@ bool HomeView::hasRecordsFor(const QString &state)
 
 QStringList HomeView::refreshSteps(const QString &state)
 {
-    static const QHash<QString, QStringList> steps = {
+    static const QHash<QString, QList<const char *>> steps = {
         {STATE_DEFAULT,
          {"releaseLocationButton", "updateEquipType", "updateOccupancyStatus", "updateWeather",
           "updateUtilityEvent", "updateStatusMode", "updateIndoorTemp", "updateLocationButton",
@@ -479,14 +479,16 @@ QStringList HomeView::refreshSteps(const QString &state)
         {STATE_HOLD, {"updateHoldPopup"}},
         {STATE_UTILITY_EVENT, {"updateUtilityEventPopup"}},
     };
-    QStringList list = steps.value(state);
+    QStringList list;
+    for (const char *step : steps.value(state))
+        list << QString::fromLatin1(step);
     list << QStringLiteral("updateDisconnectedStatus");
     return list;
 }
 
 void HomeView::setRefreshStep(const QString &name, std::function<void()> step)
 {
-    m_steps.insert(name, std::move(step));
+    m_steps.emplace(name, std::move(step));
 }
 
 void HomeView::runStep(const QString &name)
@@ -524,7 +526,7 @@ QString HomeView::getZoneTemp(int zone)
     const auto status = Model::systemStatusData();
     if (!status)
         return QStringLiteral("--");
-    const QString text = status->getZoneTemp(zone);
+    QString text = status->getZoneTemp(zone);
     const auto system = Model::systemData();
     if (system && system->cfgem().toUpper() == QLatin1String("C")) {
         bool ok = false;
@@ -541,8 +543,8 @@ void HomeView::updateStatusMode()
     const QString mode = status ? status->mode() : QString();
     m_statusLabel->setText(Model::getSystemStatusModeString(mode));
     const quint32 color = Model::getSystemStatusModeColor(mode);
-    m_statusLabel->setStyleSheet(color ? QStringLiteral("color: %1;").arg(StyleSheet::colorName(color))
-                                       : QString());
+    StyleSheet::setComputedLook(m_statusLabel,
+                                color ? std::optional(QColor::fromRgb(color & 0xFFFFFF)) : std::nullopt);
 }
 
 void HomeView::updateLocationButton()
@@ -658,7 +660,7 @@ void HomeView::addOverlay(const QString &state, QWidget *overlay)
 
 void HomeView::setNextActionHandler(const QString &action, std::function<void()> handler)
 {
-    m_nextActionHandlers.insert(action, std::move(handler));
+    m_nextActionHandlers.emplace(action, std::move(handler));
 }
 
 void HomeView::pushScreen(const QString &name)

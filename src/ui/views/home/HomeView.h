@@ -54,7 +54,7 @@ class SkinnableButton;
 //   - A feature that writes the configuration calls setViewHasChanges(true) and update(); one that
 //     needs the edits posted before it goes on sets setNextAction(...) and calls syncData().
 // Controls whose taps must not wake the screen or close an overlay carry the "stopsTap" property.
-class HomeView : public NavigatorScreen, public IAnalyticsView, public IRefreshableView {
+class HomeView final : public NavigatorScreen, public IAnalyticsView, public IRefreshableView {
     Q_OBJECT
 public:
     inline static const QString STATE_DEFAULT = QStringLiteral("default");

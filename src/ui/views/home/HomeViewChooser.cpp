@@ -195,7 +195,7 @@ void HomeView::postBeforeSwitch(std::function<void()> then)
     setCurrentState(STATE_LOADING);
     const OperationId operation = Model::syncData();
     Model::instance()->listenOnce(operation, {MySolvaneEvent::COMPLETE, MySolvaneEvent::ERROR}, this,
-                                  [this, then](const MySolvaneEvent &event) {
+                                  [this, then = std::move(then)](const MySolvaneEvent &event) {
                                       if (event.type == MySolvaneEvent::COMPLETE) {
                                           update();
                                           setActiveState();

@@ -124,7 +124,7 @@ void HomeView::initActivitiesAndHolds()
     const QStringList activities = {SD::ACTIVITY_HOME, SD::ACTIVITY_AWAY, SD::ACTIVITY_SLEEP,
                                     SD::ACTIVITY_WAKE};
     for (int i = 0; i < activities.size(); ++i) {
-        const QString activity = activities.at(i);
+        const QString &activity = activities.at(i);
         auto *button = new SkinnableButton(m_activityPopup);
         button->setObjectName(QStringLiteral("changeActivity_") + activity);
         button->setProperty("stopsTap", true);

@@ -61,7 +61,7 @@ void HumidityEditView::doneClickHandler()
         return;
     }
     // The edits stay in the record for the vacation's Save.
-    MySolvaneView::backClickHandler();
+    closeKeepingEdits();
 }
 
 QLabel *HumidityEditView::makeTitle()

@@ -4,7 +4,7 @@
 
 // The sign-in screen shown after a failed session check on re-activation: the form without
 // scrolling; a failed first load returns to the form without a message.
-class LoginView : public LoginViewBase {
+class LoginView final : public LoginViewBase {
     Q_OBJECT
 public:
     explicit LoginView(QWidget *parent = nullptr);

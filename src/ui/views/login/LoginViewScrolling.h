@@ -4,7 +4,7 @@
 
 // The application's first screen, and where sign-out and new service addresses lead: the sign-in
 // form in a scrolling container.
-class LoginViewScrolling : public LoginViewBase {
+class LoginViewScrolling final : public LoginViewBase {
     Q_OBJECT
 public:
     explicit LoginViewScrolling(QWidget *parent = nullptr);

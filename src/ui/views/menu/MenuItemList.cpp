@@ -1,6 +1,7 @@
 #include "MenuItemList.h"
 
 #include "components/TouchScrolling.h"
+#include "skins/StyleSheet.h"
 #include "views/menu/MenuItemRenderer.h"
 
 #include <QResizeEvent>
@@ -19,8 +20,7 @@ MenuItemList::MenuItemList(QWidget *parent) : QScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
-    setStyleSheet(QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport, QWidget#menuGrid "
-                                 "{ background: transparent; border: none; }"));
+    StyleSheet::setStyleName(this, QStringLiteral("menuList"));
     viewport()->setAutoFillBackground(false);
     m_grid = new QWidget;
     m_grid->setObjectName(QStringLiteral("menuGrid"));

@@ -10,7 +10,7 @@ class MenuItemRenderer;
 // The main menu's list: one MenuItemRenderer per item, laid out as a grid of tiles that scrolls
 // by dragging when the screen is too small for it. It keeps the selected cell and passes the
 // cells' events on, so the menu listens in one place.
-class MenuItemList : public QScrollArea {
+class MenuItemList final : public QScrollArea {
     Q_OBJECT
 public:
     explicit MenuItemList(QWidget *parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "Seams.h"
 #include "components/VectorImage.h"
+#include "skins/StyleSheet.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -25,6 +26,7 @@ MenuItemRenderer::MenuItemRenderer(QWidget *parent) : QWidget(parent)
     m_itemName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_itemName->setWordWrap(true);
     m_itemName->setAttribute(Qt::WA_TransparentForMouseEvents);
+    StyleSheet::setStyleName(m_itemName, QStringLiteral("menuItemName"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 10, 6, 6);
@@ -101,9 +103,7 @@ void MenuItemRenderer::applyState()
     else if (greyed)
         rgb = GREY_COLOR;
     m_labelColor = QColor::fromRgb(rgb);
-    m_itemName->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; font-size: 15px; background: transparent; }")
-            .arg(m_labelColor.name()));
+    StyleSheet::setComputedLook(m_itemName, m_labelColor);
 }
 
 void MenuItemRenderer::mousePressEvent(QMouseEvent *event)

@@ -14,7 +14,7 @@ class VectorImage;
 // colour shows hover and selection. A tap raises regularFeatureActivated; a press held for
 // HIDDEN_FEATURE_TIME without leaving the cell raises hiddenFeatureActivated. A disabled item's
 // cell is disabled, so it takes neither.
-class MenuItemRenderer : public QWidget {
+class MenuItemRenderer final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int HIDDEN_FEATURE_TIME = 5000;

@@ -103,9 +103,9 @@ bool MenuRow::Reaction::run(NavigatorScreen *from) const
         action();
         return true;
     }
-    const ScreenFactory factory = screen();
-    if (!factory || !from || !from->navigator())
+    const ScreenFactory pushed = screen();
+    if (!pushed || !from || !from->navigator())
         return false;
-    from->navigator()->pushView(factory, data);
+    from->navigator()->pushView(pushed, data);
     return true;
 }

@@ -32,7 +32,7 @@ class NavigatorScreen;
 //       MenuRow(QStringLiteral("cancelVacation")).shownWhen([this] { return m_planned; })
 //           .does([this] { cancelVacation(); }),  // ends with m_rows->rebuild()
 //   });
-class MenuRows : public QObject {
+class MenuRows final : public QObject {
     Q_OBJECT
 public:
     MenuRows(NavigatorScreen *screen, MySolvaneList *list);

@@ -136,8 +136,8 @@ void MenuView::logout()
 {
     if (!Model::demoMode()) {
         MySolvaneSession::instance()->logout();
-        Model::saveLocalItem(Model::LOCAL_STORAGE_USERNAME, QString(""));
-        Model::saveLocalItem(Model::LOCAL_STORAGE_PASSWORD, QString(""));
+        Model::saveLocalItem(Model::LOCAL_STORAGE_USERNAME, QString());
+        Model::saveLocalItem(Model::LOCAL_STORAGE_PASSWORD, QString());
         Model::saveLocalItem(Model::LOCAL_STORAGE_REMEMBER, QStringLiteral("false"));
     }
     MySolvane::returnToSignIn(navigator(), MySolvaneScreens::factory(MySolvaneScreens::FIRST_SCREEN),

@@ -20,7 +20,7 @@ class QFrame;
 // MenuItemRenderer::HIDDEN_FEATURE_TIME opens the hidden service settings. Sign-out leads to the
 // application's first screen (MySolvaneScreens::FIRST_SCREEN, the sign-in screen) with data that
 // prevents its automatic sign-in.
-class MenuView : public MySolvaneView {
+class MenuView final : public MySolvaneView {
     Q_OBJECT
 public:
     static constexpr int MENU_ACTIVITIES = 0;

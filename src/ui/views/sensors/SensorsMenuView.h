@@ -11,7 +11,7 @@ class QLabel;
 // or an unzoned home (decided on entry); it also holds the routes of the sensor screens that no row
 // lists (routeFactory). Zoning comes from the system record: while the model reloads the system the
 // menu shows "loading" and lists its row once the record is back.
-class SensorsMenuView : public MySolvaneView {
+class SensorsMenuView final : public MySolvaneView {
     Q_OBJECT
 public:
     explicit SensorsMenuView(QWidget *parent = nullptr);

@@ -12,7 +12,7 @@ class SelectorRow;
 // choice is written at once; one Save posts every zone changed, and Cancel or the back key put the
 // configuration back as it was on entry. The home screen shows a zone's occupancy icon while its
 // sensing is on.
-class SensorsSetupView : public MySolvaneModalView {
+class SensorsSetupView final : public MySolvaneModalView {
     Q_OBJECT
 public:
     explicit SensorsSetupView(QWidget *parent = nullptr);

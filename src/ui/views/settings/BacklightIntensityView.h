@@ -5,7 +5,7 @@
 // The brightness of one comfort activity, off or levels 1 to 10. A step on "home" sets "manual"
 // too; the first step on a configuration without per-activity levels builds them all from the
 // whole-house level, and Cancel takes them away again.
-class BacklightIntensityView : public BacklightStepperView {
+class BacklightIntensityView final : public BacklightStepperView {
     Q_OBJECT
 public:
     explicit BacklightIntensityView(QWidget *parent = nullptr);

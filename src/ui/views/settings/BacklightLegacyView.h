@@ -3,7 +3,7 @@
 #include "views/settings/BacklightStepperView.h"
 
 // The one brightness of older wall controls, levels 1 to 10 (no off).
-class BacklightLegacyView : public BacklightStepperView {
+class BacklightLegacyView final : public BacklightStepperView {
     Q_OBJECT
 public:
     explicit BacklightLegacyView(QWidget *parent = nullptr);

@@ -11,7 +11,7 @@ class SkinnableButton;
 // The brightness of each comfort activity: one button per activity with its level under it (the
 // level / 10, or off); a tap opens that activity's level. Filled from the configuration each time
 // it shows, so a saved level shows at once and a cancelled one never did.
-class BacklightView : public MySolvaneView {
+class BacklightView final : public MySolvaneView {
     Q_OBJECT
 public:
     explicit BacklightView(QWidget *parent = nullptr);

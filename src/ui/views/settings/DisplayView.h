@@ -8,7 +8,7 @@ class MySolvaneList;
 
 // The display menu: temperature units, backlight, sound and screen saver, each opening its screen.
 // The backlight row opens the whole-house screen of older wall controls, else the per-activity one.
-class DisplayView : public MySolvaneView {
+class DisplayView final : public MySolvaneView {
     Q_OBJECT
 public:
     static constexpr int LIST_WIDTH = 480;

@@ -10,7 +10,7 @@ class SettingsChoice;
 // The wall control's reminders for the air filter, the humidifier, the UV lamps and the
 // ventilator, each on or off. A reminder of an accessory that is not installed shows off, greyed;
 // any tap writes all four, so such a reminder is then stored off.
-class RemindersView : public MySolvaneModalView {
+class RemindersView final : public MySolvaneModalView {
     Q_OBJECT
 public:
     static constexpr int CHOICE_WIDTH = 340;

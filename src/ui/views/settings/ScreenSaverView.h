@@ -3,7 +3,7 @@
 #include "views/settings/OnOffSettingView.h"
 
 // The wall control's screen saver on or off.
-class ScreenSaverView : public OnOffSettingView {
+class ScreenSaverView final : public OnOffSettingView {
     Q_OBJECT
 public:
     explicit ScreenSaverView(QWidget *parent = nullptr);

@@ -4,7 +4,7 @@
 
 // The wall control's sound on or off. The newer platform has a help page of its own and no
 // caption over the choice.
-class SoundSettingsView : public OnOffSettingView {
+class SoundSettingsView final : public OnOffSettingView {
     Q_OBJECT
 public:
     explicit SoundSettingsView(QWidget *parent = nullptr);

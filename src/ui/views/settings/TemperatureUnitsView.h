@@ -8,7 +8,7 @@ class SettingsChoice;
 // Fahrenheit or Celsius. A choice writes nothing; Save with other units than those shown on entry
 // converts every stored temperature (and what the home screen shows) and posts, while Save with the
 // same units, or with no choice at all, does nothing and leaves the screen open.
-class TemperatureUnitsView : public MySolvaneModalView {
+class TemperatureUnitsView final : public MySolvaneModalView {
     Q_OBJECT
 public:
     static constexpr int CHOICE_WIDTH = 480;

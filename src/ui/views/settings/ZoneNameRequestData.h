@@ -7,7 +7,7 @@
 // see each other's choice (the menu, the first page of common names and the custom name).
 class ZoneNameRequestData final : public IViewData {
 public:
-    explicit ZoneNameRequestData(ZoneNameRequest request) : request(std::move(request)) {}
+    explicit ZoneNameRequestData(ZoneNameRequest chosen) : request(std::move(chosen)) {}
 
     ZoneNameRequest request;
 };

@@ -9,7 +9,7 @@ class SkinnableButton;
 
 // Nine of the eighteen common names, on page 0 or 1 of the request. A tap takes the name and asks
 // for confirmation; on the first page the done button, "More", opens the second page.
-class ZoneNamesCommonView : public MySolvaneView {
+class ZoneNamesCommonView final : public MySolvaneView {
     Q_OBJECT
 public:
     static constexpr int GRID_WIDTH = 600;

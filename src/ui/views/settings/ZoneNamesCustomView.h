@@ -8,7 +8,7 @@ class FilteredTextField;
 // A name typed for the zone: letters, digits, the space and a few symbols, up to the greatest
 // length. It starts with the name chosen so far, else the zone's name; Next goes on only with a
 // character other than a space.
-class ZoneNamesCustomView : public MySolvaneView {
+class ZoneNamesCustomView final : public MySolvaneView {
     Q_OBJECT
 public:
     static constexpr int FIELD_WIDTH = 420;

@@ -8,7 +8,7 @@ class MySolvaneList;
 
 // How to rename the zone: pick a common name or type one. Both ways work on the request the zone
 // grid made, so a name chosen on one shows on the other.
-class ZoneNamesMenuView : public MySolvaneView {
+class ZoneNamesMenuView final : public MySolvaneView {
     Q_OBJECT
 public:
     static constexpr int LIST_WIDTH = 480;

@@ -8,7 +8,7 @@ class SkinnableButton;
 // The confirmation of a new zone name. Yes writes it into the configuration and posts it, then
 // goes back to the zone grid whatever the outcome (after the error pop-up on a failure, the name
 // staying pending); No goes back to the screen that chose the name.
-class ZoneNamesSaveView : public MySolvaneView {
+class ZoneNamesSaveView final : public MySolvaneView {
     Q_OBJECT
 public:
     explicit ZoneNamesSaveView(QWidget *parent = nullptr);

@@ -59,5 +59,6 @@ void ZoneNamesView::zoneClickHandler(int n)
     if (zone == m_zoneDictionary.constEnd() || !isActiveScreen() || !navigator())
         return;
     navigator()->pushView(ViewNavigator::factory<ZoneNamesMenuView>(),
-                          std::make_shared<ZoneNameRequestData>(ZoneNameRequest{*zone, button->text()}));
+                          std::make_shared<ZoneNameRequestData>(
+                              ZoneNameRequest{*zone, button->text(), QString(), std::nullopt}));
 }

@@ -11,7 +11,7 @@ class ToggleButtonGrid;
 // The zones to rename: one grid button per enabled zone, in the order of the configuration, with
 // the zone's name; the rest are disabled. Built from the configuration whenever it shows, so a
 // name saved meanwhile shows at once.
-class ZoneNamesView : public MySolvaneView {
+class ZoneNamesView final : public MySolvaneView {
     Q_OBJECT
 public:
     explicit ZoneNamesView(QWidget *parent = nullptr);

@@ -5,7 +5,7 @@
 // A row of the accessory status list: the accessory's name ("label") at the left, how much of it is
 // used ("value") at the right in `valueDisplay`, and the row enabled or greyed by "enabled". Rows
 // show no highlight: hovered and selected look like normal.
-class AccessoryStatusListItemRenderer : public ItemRenderer {
+class AccessoryStatusListItemRenderer final : public ItemRenderer {
     Q_OBJECT
     Q_PROPERTY(QString value READ value WRITE setValue NOTIFY propertyChange)
 public:

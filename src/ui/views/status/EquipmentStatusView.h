@@ -13,7 +13,7 @@ class StatusRefreshTimer;
 // REFRESH_INTERVAL the screen asks the model to reload the indoor-unit, outdoor-unit and system
 // status, without waiting, and shows at once what the model holds: an answer shows at the next
 // tick. While a unit record is missing the equipment table is empty beside a loading notice.
-class EquipmentStatusView : public MySolvaneView {
+class EquipmentStatusView final : public MySolvaneView {
     Q_OBJECT
 public:
     static constexpr int REFRESH_INTERVAL = 10000;

@@ -11,7 +11,7 @@ class QLabel;
 // status with zoning. Firmware and zoning come from the system record; while the model reloads the
 // system there is none, so the menu shows "loading" and lists its rows once the record is back,
 // never a menu that lacks rows because the firmware was not yet known.
-class StatusMenuView : public MySolvaneView {
+class StatusMenuView final : public MySolvaneView {
     Q_OBJECT
 public:
     explicit StatusMenuView(QWidget *parent = nullptr);

@@ -8,7 +8,7 @@ class QLabel;
 
 // The column headings of the zone status list: zone, heat to, actual, cool to, over the columns of
 // the list's rows (ZoneStatusViewInnerClass0::columns), lined up with the rows' area in the list.
-class ZoneStatusHeadings : public QWidget {
+class ZoneStatusHeadings final : public QWidget {
     Q_OBJECT
 public:
     explicit ZoneStatusHeadings(QWidget *parent = nullptr);

@@ -12,7 +12,7 @@ class ZoneStatusHeadings;
 // screen redraws from the records the model holds, asks for a status reload and synchronises
 // (posting pending edits, else reloading the whole system), without waiting for either. Nothing is
 // asked at entry. While the system reloads the list keeps its rows.
-class ZoneStatusView : public MySolvaneView {
+class ZoneStatusView final : public MySolvaneView {
     Q_OBJECT
 public:
     static constexpr int REFRESH_INTERVAL = 9000;

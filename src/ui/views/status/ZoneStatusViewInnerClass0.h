@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(ZoneStatusRows::Row)
 // its room temperature, and its cool-to set point with the cooling picture. A set point the system
 // mode does not allow is dimmed. The row fills its width and draws no highlight of its own.
 // Its item is a ZoneStatusRows::Row in a QVariant.
-class ZoneStatusViewInnerClass0 : public ItemRenderer {
+class ZoneStatusViewInnerClass0 final : public ItemRenderer {
     Q_OBJECT
 public:
     static constexpr int ROW_HEIGHT = 52;

@@ -1,6 +1,7 @@
 #include "WeatherForecastDay.h"
 
 #include "components/VectorImage.h"
+#include "skins/StyleSheet.h"
 #include "text/Texts.h"
 #include "views/weather/WeatherTexts.h"
 
@@ -9,11 +10,12 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel *label(const QString &name, QWidget *parent)
+QLabel *label(const QString &name, const QString &style, QWidget *parent)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
+    StyleSheet::setStyleName(l, style);
     return l;
 }
 } // namespace
@@ -22,30 +24,24 @@ WeatherForecastDay::WeatherForecastDay(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WeatherForecastDay"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral(
-        "WeatherForecastDay { background-color: #1B232D; border: 1px solid #2E3A47; border-radius: 14px; }"
-        "QLabel { background: transparent; }"
-        "QLabel#dayName { color: #00CCF8; font-size: 17px; font-weight: bold; }"
-        "QLabel#pop { color: #8FDFF5; font-size: 13px; }"
-        "QLabel#highLabel, QLabel#lowLabel { color: #8A98A8; font-size: 13px; }"
-        "QLabel#high, QLabel#low { color: #EEF3F7; font-size: 17px; font-weight: bold; }"));
+    StyleSheet::setStyleName(this, QStringLiteral("forecastDay"));
 
-    m_dayName = label(QStringLiteral("dayName"), this);
+    m_dayName = label(QStringLiteral("dayName"), QStringLiteral("forecastDayName"), this);
     m_dayName->setAlignment(Qt::AlignCenter);
     m_icon = new VectorImage(this);
     m_icon->setObjectName(QStringLiteral("icon"));
     m_icon->setScaleMode(VectorImage::SCALE_LETTERBOX);
     m_icon->setFixedSize(64, 64);
-    m_pop = label(QStringLiteral("pop"), this);
+    m_pop = label(QStringLiteral("pop"), QStringLiteral("forecastChance"), this);
     m_pop->setAlignment(Qt::AlignCenter);
     // Keeps its line when hidden, so the tiles' temperatures stay level.
     QSizePolicy keep = m_pop->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     m_pop->setSizePolicy(keep);
-    m_highLabel = label(QStringLiteral("highLabel"), this);
-    m_high = label(QStringLiteral("high"), this);
-    m_lowLabel = label(QStringLiteral("lowLabel"), this);
-    m_low = label(QStringLiteral("low"), this);
+    m_highLabel = label(QStringLiteral("highLabel"), QStringLiteral("forecastRangeCaption"), this);
+    m_high = label(QStringLiteral("high"), QStringLiteral("forecastRange"), this);
+    m_lowLabel = label(QStringLiteral("lowLabel"), QStringLiteral("forecastRangeCaption"), this);
+    m_low = label(QStringLiteral("low"), QStringLiteral("forecastRange"), this);
     m_highLabel->setText(Texts::content(QStringLiteral("weather.high")));
     m_lowLabel->setText(Texts::content(QStringLiteral("weather.low")));
 

@@ -10,7 +10,7 @@ class VectorImage;
 
 // One day tile of the weather screen: the day's abbreviation, its picture, the chance of
 // precipitation and the high and low temperature.
-class WeatherForecastDay : public QWidget {
+class WeatherForecastDay final : public QWidget {
     Q_OBJECT
 public:
     explicit WeatherForecastDay(QWidget *parent = nullptr);

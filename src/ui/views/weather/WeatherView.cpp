@@ -4,6 +4,7 @@
 #include "data/Model.h"
 #include "data/MySolvaneSystemStatusData.h"
 #include "data/MySolvaneWeatherData.h"
+#include "skins/StyleSheet.h"
 #include "text/Texts.h"
 #include "utils/DateUtil.h"
 #include "utils/TemperatureUtil.h"
@@ -21,11 +22,12 @@
 
 namespace {
 
-QLabel *label(const QString &name)
+QLabel *label(const QString &name, const QString &style)
 {
     auto *l = new QLabel;
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
+    StyleSheet::setStyleName(l, style);
     return l;
 }
 
@@ -44,23 +46,12 @@ WeatherView::WeatherView(QWidget *parent) : MySolvaneView(parent)
 
     auto *root = new QWidget;
     root->setObjectName(QStringLiteral("weatherContent"));
-    root->setStyleSheet(QStringLiteral(
-        "QLabel { background: transparent; }"
-        "QLabel#titleLabel { color: #EEF3F7; font-size: 24px; font-weight: bold; }"
-        "QLabel#errorLabel { color: #8A98A8; font-size: 18px; }"
-        "QWidget#today { background-color: #1B232D; border: 1px solid #2E3A47; border-radius: 16px; }"
-        "QLabel#currentTemp { color: #EEF3F7; font-size: 64px; font-weight: bold; }"
-        "QLabel#statusMessage { color: #D6DEE6; font-size: 20px; }"
-        "QLabel#pop { color: #8FDFF5; font-size: 15px; }"
-        "QLabel#highLabel, QLabel#lowLabel { color: #8A98A8; font-size: 15px; }"
-        "QLabel#high, QLabel#low { color: #EEF3F7; font-size: 26px; font-weight: bold; }"
-        "QLabel#timestamp, QLabel#postalCode { color: #8A98A8; font-size: 13px; }"));
     auto *rootLayout = new QVBoxLayout(root);
     rootLayout->setContentsMargins(28, 8, 28, 12);
     rootLayout->setSpacing(10);
 
-    m_titleLabel = label(QStringLiteral("titleLabel"));
-    m_errorLabel = label(QStringLiteral("errorLabel"));
+    m_titleLabel = label(QStringLiteral("titleLabel"), QStringLiteral("weatherTitle"));
+    m_errorLabel = label(QStringLiteral("errorLabel"), QStringLiteral("weatherError"));
     m_errorLabel->setAlignment(Qt::AlignCenter);
     m_errorLabel->setWordWrap(true);
 
@@ -73,6 +64,7 @@ WeatherView::WeatherView(QWidget *parent) : MySolvaneView(parent)
     // Today: picture, outdoor temperature and condition, high and low.
     auto *today = new QWidget;
     today->setObjectName(QStringLiteral("today"));
+    StyleSheet::setStyleName(today, QStringLiteral("weatherToday"));
     today->setAttribute(Qt::WA_StyledBackground);
     today->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     today->setFixedHeight(150);
@@ -83,9 +75,9 @@ WeatherView::WeatherView(QWidget *parent) : MySolvaneView(parent)
     m_iconSprite->setObjectName(QStringLiteral("iconSprite"));
     m_iconSprite->setScaleMode(VectorImage::SCALE_LETTERBOX);
     m_iconSprite->setFixedSize(124, 124);
-    m_currentTemp = label(QStringLiteral("currentTemp"));
-    m_statusMessage = label(QStringLiteral("statusMessage"));
-    m_pop = label(QStringLiteral("pop"));
+    m_currentTemp = label(QStringLiteral("currentTemp"), QStringLiteral("weatherCurrentTemp"));
+    m_statusMessage = label(QStringLiteral("statusMessage"), QStringLiteral("weatherCondition"));
+    m_pop = label(QStringLiteral("pop"), QStringLiteral("weatherChance"));
     auto *now = new QVBoxLayout;
     now->setSpacing(0);
     now->addStretch(1);
@@ -93,10 +85,10 @@ WeatherView::WeatherView(QWidget *parent) : MySolvaneView(parent)
     now->addWidget(m_statusMessage);
     now->addWidget(m_pop);
     now->addStretch(1);
-    m_highLabel = label(QStringLiteral("highLabel"));
-    m_lowLabel = label(QStringLiteral("lowLabel"));
-    m_high = label(QStringLiteral("high"));
-    m_low = label(QStringLiteral("low"));
+    m_highLabel = label(QStringLiteral("highLabel"), QStringLiteral("weatherRangeCaption"));
+    m_lowLabel = label(QStringLiteral("lowLabel"), QStringLiteral("weatherRangeCaption"));
+    m_high = label(QStringLiteral("high"), QStringLiteral("weatherRange"));
+    m_low = label(QStringLiteral("low"), QStringLiteral("weatherRange"));
     auto *range = new QGridLayout;
     range->setHorizontalSpacing(16);
     range->setVerticalSpacing(10);
@@ -122,8 +114,8 @@ WeatherView::WeatherView(QWidget *parent) : MySolvaneView(parent)
         m_forecast.append(tile);
     }
 
-    m_timestamp = label(QStringLiteral("timestamp"));
-    m_postalCode = label(QStringLiteral("postalCode"));
+    m_timestamp = label(QStringLiteral("timestamp"), QStringLiteral("weatherFootnote"));
+    m_postalCode = label(QStringLiteral("postalCode"), QStringLiteral("weatherFootnote"));
     auto *footer = new QHBoxLayout;
     footer->addWidget(m_timestamp);
     footer->addStretch(1);

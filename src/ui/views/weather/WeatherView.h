@@ -12,7 +12,7 @@ class WeatherForecastDay;
 // today's forecast with its picture, five day tiles, the time of the last update and the postal
 // code. Read-only; it reads the model once, when it is made. Without a usable forecast only the
 // error text shows.
-class WeatherView : public MySolvaneView {
+class WeatherView final : public MySolvaneView {
     Q_OBJECT
 public:
     // Today and the five days after it.
