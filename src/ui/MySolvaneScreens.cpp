@@ -2,6 +2,7 @@
 
 #include "ViewNavigator.h"
 #include "data/Model.h"
+#include "views/about/AboutView.h"
 #include "views/comfort/HeatSourceView.h"
 #include "views/comfort/ProfilesMenuView.h"
 #include "views/energy/EnergyMenuView.h"
@@ -17,6 +18,8 @@
 #include "views/schedule/ScheduleMenuView.h"
 #include "views/schedule/ScheduleWizardIntroView.h"
 #include "views/sensors/SensorsMenuView.h"
+#include "views/service/ServiceDealerView.h"
+#include "views/service/ServiceView.h"
 #include "views/settings/DisplayView.h"
 #include "views/settings/RemindersView.h"
 #include "views/settings/ZoneNamesView.h"
@@ -55,13 +58,13 @@ const QHash<QString, ScreenFactory> &table()
         {S::STATUS_MENU_VIEW, screen<StatusMenuView>()},
         {S::DISPLAY_VIEW, screen<DisplayView>()},
         {S::ENERGY_MENU_VIEW, screen<EnergyMenuView>()},
-        {S::SERVICE_VIEW, nullptr},
-        {S::SERVICE_DEALER_VIEW, nullptr},
+        {S::SERVICE_VIEW, screen<ServiceView>()},
+        {S::SERVICE_DEALER_VIEW, screen<ServiceDealerView>()},
         {S::HEAT_SOURCE_VIEW, screen<HeatSourceView>()},
         {S::ZONE_NAMES_VIEW, screen<ZoneNamesView>()},
         {S::SENSORS_MENU_VIEW, screen<SensorsMenuView>()},
         {S::UTILITY_EVENT_SETUP_VIEW, screen<UtilityEventSetupView>()},
-        {S::ABOUT_VIEW, nullptr},
+        {S::ABOUT_VIEW, screen<AboutView>()},
     };
     return screens;
 }

@@ -6,6 +6,7 @@
 #include "UiSeams.h"
 #include "ViewNavigator.h"
 #include "components/ActivityRow.h"
+#include "components/AlertPopupContainer.h"
 #include "components/ArtButton.h"
 #include "components/CurrencyStepperEditor.h"
 #include "components/FeaturesButton.h"
@@ -25,10 +26,13 @@
 #include "components/UpdateStableDataGrid.h"
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
+#include "managers/MySolvanePopupManager.h"
 #include "skins/PopoverTileSkin.h"
 #include "skins/Skin.h"
 #include "text/Texts.h"
 #include "viewModels/SensorsMenuItems.h"
+#include "views/MySolvaneModalView.h"
+#include "views/about/AboutView.h"
 #include "views/comfort/ActivitiesView.h"
 #include "views/comfort/ActivityView.h"
 #include "views/comfort/CopyZoneActivitiesView.h"
@@ -82,6 +86,17 @@
 #include "views/sensors/SensorsStatusView.h"
 #include "views/sensors/WirelessSensorConfigMenuView.h"
 #include "views/sensors/WirelessSensorNameView.h"
+#include "views/service/EquipmentButton.h"
+#include "views/service/ModelSerialDetailView.h"
+#include "views/service/ModelSerialView.h"
+#include "views/service/ServiceDealerCustomPreviewView.h"
+#include "views/service/ServiceDealerCustomView.h"
+#include "views/service/ServiceDealerSearchView.h"
+#include "views/service/ServiceDealerView.h"
+#include "views/service/ServiceInformationView.h"
+#include "views/service/ServiceView.h"
+#include "views/service/WifiApiUrlView.h"
+#include "views/service/WifiView.h"
 #include "views/settings/BacklightIntensityView.h"
 #include "views/settings/BacklightView.h"
 #include "views/settings/DisplayView.h"
@@ -1226,6 +1241,138 @@ private slots:
         QTRY_COMPARE(top<VacationView>()->list()->count(), 1);
         QVERIFY(Model::systemData()->vacat() != QStringLiteral("on"));
         tap(top<VacationView>()->doneButton());
+        QTRY_VERIFY(home());
+    }
+
+    // ---- Service, service addresses, dealer search and about ----
+private:
+    void serviceHome()
+    {
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        QVERIFY(home());
+    }
+
+private slots:
+    void serviceMenuAndEquipment()
+    {
+        serviceHome();
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_SERVICE));
+        auto *service = top<ServiceView>();
+        QVERIFY(service);
+        shot(QStringLiteral("ServiceView"));
+        tap(service->list()->rendererAt(0));
+        QVERIFY(top<ServiceInformationView>());
+        shot(QStringLiteral("ServiceInformationView"));
+        tap(top<ServiceInformationView>()->backButton());
+        tap(top<ServiceView>()->list()->rendererAt(1));
+        auto *equipment = top<ModelSerialView>();
+        QVERIFY(equipment);
+        shot(QStringLiteral("ModelSerialView"));
+        tap(equipment->wallControlButton());
+        QVERIFY(top<ModelSerialDetailView>());
+        shot(QStringLiteral("ModelSerialDetailView"));
+        tap(top<ModelSerialDetailView>()->backButton());
+        tap(top<ModelSerialView>()->zoneBoardButton());
+        QVERIFY(top<ModelSerialDetailView>());
+        shot(QStringLiteral("ModelSerialDetailView_zoneBoards"));
+        tap(top<ModelSerialDetailView>()->doneButton());
+        QTRY_VERIFY(home());
+    }
+
+    void serviceAddressesFromTheHold()
+    {
+        serviceHome();
+        toMenu();
+        MenuItemRenderer *row = top<MenuView>()->list()->rendererFor(MenuView::MENU_SERVICE);
+        const QPoint at = row->mapTo(m_app.get(), row->rect().center());
+        QTest::mousePress(m_app->windowHandle(), Qt::LeftButton, {}, at);
+        QVERIFY(row->holdTimer()->isActive());
+        row->holdTimer()->stop();
+        QMetaObject::invokeMethod(row->holdTimer(), "timeout");
+        QTest::mouseRelease(m_app->windowHandle(), Qt::LeftButton, {}, at);
+        auto *installer = top<ServiceDealerView>();
+        QVERIFY(installer);
+        shot(QStringLiteral("ServiceDealerView"));
+        tap(installer->list()->rendererAt(0));
+        QVERIFY(top<WifiView>());
+        shot(QStringLiteral("WifiView"));
+        tap(top<WifiView>()->list()->rendererAt(0));
+        auto *api = top<WifiApiUrlView>();
+        QVERIFY(api);
+        shot(QStringLiteral("WifiApiUrlView"));
+        api->urlInput()->clear();
+        QTest::keyClicks(api->urlInput(), QStringLiteral("http://example.com"));
+        tap(api->doneButton());
+        QVERIFY(MySolvanePopupManager::isPopupOpen());
+        shot(QStringLiteral("WifiApiUrlView_refused"));
+        auto *alert = qobject_cast<AlertPopupContainer *>(MySolvanePopupManager::popup());
+        QVERIFY(alert);
+        tap(alert->closeButton());
+        QTRY_VERIFY(!MySolvanePopupManager::isPopupOpen());
+        // Cancel: nothing stored, the address menu again.
+        tap(top<WifiApiUrlView>()->backButton());
+        QVERIFY(top<WifiView>());
+        for (int row2 = 1; row2 < top<WifiView>()->list()->count(); ++row2) {
+            tap(top<WifiView>()->list()->rendererAt(row2));
+            shot(ScreenFrame::topOf(navigator())->objectName());
+            tap(qobject_cast<MySolvaneView *>(ScreenFrame::topOf(navigator()))->backButton());
+            QVERIFY(top<WifiView>());
+        }
+        // Back applies nothing.
+        tap(top<WifiView>()->backButton());
+        QVERIFY(top<ServiceDealerView>());
+        tap(top<ServiceDealerView>()->doneButton());
+        QTRY_VERIFY(home());
+    }
+
+    // The dealer search and the custom contact have no row in this build: pushed as the installer
+    // menu's route would.
+    void serviceScreensWithoutARoute()
+    {
+        serviceHome();
+        navigator()->pushView(ViewNavigator::factory<ServiceDealerView>());
+        navigator()->pushView(ViewNavigator::factory<ServiceDealerSearchView>());
+        auto *search = top<ServiceDealerSearchView>();
+        QVERIFY(search);
+        shot(QStringLiteral("ServiceDealerSearchView"));
+        QTest::keyClicks(search->postalCode(), QStringLiteral("1234"));
+        tap(search->doneButton());
+        QVERIFY(MySolvanePopupManager::isPopupOpen());
+        shot(QStringLiteral("ServiceDealerSearchView_invalidPostal"));
+        MySolvanePopupManager::closePopup();
+        tap(search->backButton());
+        QVERIFY(top<ServiceDealerView>());
+        navigator()->pushView(ViewNavigator::factory<ServiceDealerCustomView>());
+        auto *custom = top<ServiceDealerCustomView>();
+        QVERIFY(custom);
+        QTest::keyClicks(custom->field(CustomServiceInformation::Field::Name)->input(),
+                         QStringLiteral("Comfort Pros"));
+        QTest::keyClicks(custom->field(CustomServiceInformation::Field::Phone)->input(),
+                         QStringLiteral("555-0199"));
+        shot(QStringLiteral("ServiceDealerCustomView"));
+        tap(custom->doneButton());
+        QVERIFY(top<ServiceDealerCustomPreviewView>());
+        shot(QStringLiteral("ServiceDealerCustomPreviewView"));
+        tap(top<ServiceDealerCustomPreviewView>()->backButton());
+        QCOMPARE(top<ServiceDealerCustomView>()->field(CustomServiceInformation::Field::Name)->text(),
+                 QStringLiteral("Comfort Pros"));
+        tap(top<ServiceDealerCustomView>()->backButton());
+        tap(top<ServiceDealerView>()->doneButton());
+        QTRY_VERIFY(home());
+    }
+
+    void serviceAbout()
+    {
+        serviceHome();
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_ABOUT));
+        QVERIFY(top<AboutView>());
+        shot(QStringLiteral("AboutView"));
+        tap(top<AboutView>()->doneButton());
         QTRY_VERIFY(home());
     }
 };
