@@ -2,6 +2,7 @@
 
 #include "ViewNavigator.h"
 #include "data/Model.h"
+#include "views/about/AboutView.h"
 #include "views/comfort/HeatSourceView.h"
 #include "views/comfort/ProfilesMenuView.h"
 #include "views/energy/EnergyMenuView.h"
@@ -15,11 +16,16 @@
 #include "views/menu/MenuRow.h"
 #include "views/menu/MenuView.h"
 #include "views/schedule/ScheduleMenuView.h"
+#include "views/schedule/ScheduleWizardIntroView.h"
 #include "views/sensors/SensorsMenuView.h"
+#include "views/service/ServiceDealerView.h"
+#include "views/service/ServiceView.h"
 #include "views/settings/DisplayView.h"
 #include "views/settings/RemindersView.h"
 #include "views/settings/ZoneNamesView.h"
 #include "views/status/StatusMenuView.h"
+#include "views/utilityEvents/UtilityEventSetupView.h"
+#include "views/vacation/VacationView.h"
 #include "views/weather/WeatherView.h"
 
 #include <QHash>
@@ -46,19 +52,19 @@ const QHash<QString, ScreenFactory> &table()
         {S::WINDOW_PROTECT_VIEW, screen<WindowProtectView>()},
         {S::PROFILES_MENU_VIEW, screen<ProfilesMenuView>()},
         {S::SCHEDULE_MENU_VIEW, screen<ScheduleMenuView>()},
-        {S::SCHEDULE_WIZARD_INTRO_VIEW, nullptr},
-        {S::VACATION_VIEW, nullptr},
+        {S::SCHEDULE_WIZARD_INTRO_VIEW, screen<ScheduleWizardIntroView>()},
+        {S::VACATION_VIEW, screen<VacationView>()},
         {S::REMINDERS_VIEW, screen<RemindersView>()},
         {S::STATUS_MENU_VIEW, screen<StatusMenuView>()},
         {S::DISPLAY_VIEW, screen<DisplayView>()},
         {S::ENERGY_MENU_VIEW, screen<EnergyMenuView>()},
-        {S::SERVICE_VIEW, nullptr},
-        {S::SERVICE_DEALER_VIEW, nullptr},
+        {S::SERVICE_VIEW, screen<ServiceView>()},
+        {S::SERVICE_DEALER_VIEW, screen<ServiceDealerView>()},
         {S::HEAT_SOURCE_VIEW, screen<HeatSourceView>()},
         {S::ZONE_NAMES_VIEW, screen<ZoneNamesView>()},
         {S::SENSORS_MENU_VIEW, screen<SensorsMenuView>()},
-        {S::UTILITY_EVENT_SETUP_VIEW, nullptr},
-        {S::ABOUT_VIEW, nullptr},
+        {S::UTILITY_EVENT_SETUP_VIEW, screen<UtilityEventSetupView>()},
+        {S::ABOUT_VIEW, screen<AboutView>()},
     };
     return screens;
 }

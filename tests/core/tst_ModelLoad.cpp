@@ -558,6 +558,101 @@ private slots:
         QCOMPARE(m_cloud->lastRequest().path, QStringLiteral("/users/a%2Fb%20c/locations"));
     }
 
+    // A missing status or profile link leaves that record null; the load still completes.
+    void sensorLoadWithoutStatusOrProfileLink_data()
+    {
+        QTest::addColumn<QString>("rel");
+        QTest::newRow("status") << "sensorStatus";
+        QTest::newRow("profile") << "sensorProfile";
+    }
+    void sensorLoadWithoutStatusOrProfileLink()
+    {
+        QFETCH(QString, rel);
+        editDocument(sys("1001"), [&rel](pugi::xml_node root) {
+            for (const pugi::xml_node &link :
+                 XmlUtil::children(root, QStringLiteral("link"), XmlUtil::ATOM_NS)) {
+                if (XmlUtil::attribute(link, QStringLiteral("rel")).endsWith(QStringLiteral("/rels/") + rel))
+                    root.remove_child(link);
+            }
+        });
+        QCOMPARE(ModelEvents::waitFor(Model::initData()).type, MySolvaneEvent::COMPLETE);
+        QCOMPARE(ModelEvents::waitFor(Model::loadSensors()).type, MySolvaneEvent::COMPLETE);
+        QVERIFY(Model::sensorConfigData());
+        QCOMPARE(bool(Model::sensorStatusData()), rel != "sensorStatus");
+        QCOMPARE(bool(Model::sensorProfileData()), rel != "sensorProfile");
+    }
+
+    // The sensor records, their change flag and restore point belong to the selected system: a
+    // reload of it keeps them; another system, a new sign-in or a sign-out drops them, and an answer
+    // still on its way for the old system is dropped too.
+    void sensorRecordsFollowTheSelectedSystem()
+    {
+        QCOMPARE(ModelEvents::waitFor(Model::initData()).type, MySolvaneEvent::COMPLETE);
+        const auto pending = [] {
+            QCOMPARE(ModelEvents::waitFor(Model::loadSensors()).type, MySolvaneEvent::COMPLETE);
+            Model::createSensorConfigDataRestorePoint();
+            Model::sensorConfigData()->setBatteryOptimization(6);
+            Model::setSensorsHaveChanges(true);
+        };
+        const auto dropped = [] {
+            return !Model::sensorStatusData() && !Model::sensorConfigData() && !Model::sensorProfileData() &&
+                   !Model::sensorConfigDataRestorePoint() && !Model::sensorsHaveChanges();
+        };
+        pending();
+        QCOMPARE(ModelEvents::waitFor(Model::syncData()).type, MySolvaneEvent::COMPLETE);
+        QCOMPARE(ModelEvents::waitFor(Model::changeSystem(0)).type, MySolvaneEvent::COMPLETE);
+        QVERIFY(Model::sensorsHaveChanges() && Model::sensorConfigDataRestorePoint());
+        QCOMPARE(Model::sensorConfigData()->batteryOptimization(), 6.0);
+
+        QCOMPARE(ModelEvents::waitFor(Model::changeSystem(1)).type, MySolvaneEvent::COMPLETE);
+        QVERIFY(dropped());
+
+        Model::setSensorsHaveChanges(false);
+        pending();
+        QCOMPARE(ModelEvents::waitFor(Model::initData()).type, MySolvaneEvent::COMPLETE);
+        QVERIFY(dropped());
+
+        pending();
+        Model::endSession();
+        QVERIFY(dropped());
+    }
+
+    void lateSensorAnswerOfAnotherSystemIsDropped()
+    {
+        QCOMPARE(ModelEvents::waitFor(Model::initData()).type, MySolvaneEvent::COMPLETE);
+        delay(sys("1001", "/status/sensor"), 500);
+        const OperationId load = Model::loadSensors();
+        const OperationId change = Model::changeSystem(1);
+        QCOMPARE(ModelEvents::waitFor(change).type, MySolvaneEvent::COMPLETE);
+        ModelEvents::waitFor(load);
+        QVERIFY(!Model::sensorStatusData());
+    }
+
+    // The grid's refreshes: background GETs that fail silently; no configuration GET while edits wait.
+    void sensorRefreshesInTheBackground()
+    {
+        QCOMPARE(ModelEvents::waitFor(Model::initData()).type, MySolvaneEvent::COMPLETE);
+        int announced = 0;
+        QObject context;
+        for (const QString &type : {MySolvaneEvent::COMPLETE, MySolvaneEvent::ERROR})
+            Model::instance()->addEventListener(type, &context,
+                                                [&announced](const MySolvaneEvent &) { ++announced; });
+        m_cloud->failOnce(QStringLiteral("GET"), sys("1001", "/status/sensor"), FakeCloudFault::status(500));
+        Model::requestSensorStatus();
+        Model::requestSensorConfig();
+        Model::requestSensorProfile();
+        QTRY_VERIFY(Model::sensorConfigData() && Model::sensorProfileData());
+        QTRY_VERIFY(!Model::isRequestingSensorStatus());
+        QVERIFY(!Model::sensorStatusData());
+        QCOMPARE(announced, 0);
+
+        Model::sensorConfigData()->setBatteryOptimization(3);
+        Model::setSensorsHaveChanges(true);
+        Model::requestSensorConfig();
+        QCOMPARE(gets(sys("1001", "/config/sensor")), 1);
+        QCOMPARE(Model::sensorConfigData()->batteryOptimization(), 3.0);
+    }
+
     void sensorLoadWithoutSystemCannotStart()
     {
         const MySolvaneEvent e = ModelEvents::waitFor(Model::loadSensors());

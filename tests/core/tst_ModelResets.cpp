@@ -5,9 +5,11 @@
 
 #include <QtTest>
 
-// Each reset of the model clears its own group of fields and no other: the live load every record
-// but not the edits waiting to be posted, the restore points or the selection; the end of a
-// session the edits only; the test reset all of it, while operation ids keep rising.
+// Each reset of the model clears its own group of fields and no other: the live load every record,
+// the sensor documents with their edits and restore point (a new sign-in), but not the edits of the
+// configuration and the utility event, the configuration's restore point or the selection; the end
+// of a session those edits and the sensor group; the test reset all of it, while operation ids
+// keep rising.
 class tst_ModelResets : public QObject {
     Q_OBJECT
     std::unique_ptr<FakeClock> m_clock;
@@ -33,11 +35,6 @@ class tst_ModelResets : public QObject {
                Model::systemOduStatusData() || Model::sensorStatusData() || Model::sensorConfigData() ||
                Model::sensorProfileData();
     }
-    static bool everyEdit()
-    {
-        return Model::systemHasChanges() && Model::sensorsHaveChanges() &&
-               Model::systemUtilityEventsHasChanges();
-    }
 
 private slots:
     void init()
@@ -57,8 +54,9 @@ private slots:
         QSignalSpy spy(Model::staticEventDispatcher(), &MySolvaneEventDispatcher::propertyChange);
         Model::initData();
         QVERIFY(!anyRecord());
-        QVERIFY(everyEdit());
-        QVERIFY(Model::systemDataRestorePoint() && Model::sensorConfigDataRestorePoint());
+        QVERIFY(Model::systemHasChanges() && Model::systemUtilityEventsHasChanges());
+        QVERIFY(Model::systemDataRestorePoint());
+        QVERIFY(!Model::sensorsHaveChanges() && !Model::sensorConfigDataRestorePoint());
         QCOMPARE(Model::zoneIndex(), 3);
         // The observers of the bindable records hear of each once, with the record gone.
         QStringList records;
@@ -74,14 +72,16 @@ private slots:
                                        QStringLiteral("systemStatusData"), QStringLiteral("weatherData")}));
     }
 
-    void sessionEndClearsOnlyTheEdits()
+    void sessionEndClearsTheEditsAndTheSensorDocuments()
     {
         fillEveryGroup();
         Model::endSession();
         QVERIFY(!Model::systemHasChanges() && !Model::sensorsHaveChanges() &&
                 !Model::systemUtilityEventsHasChanges());
-        QVERIFY(Model::systemData() && Model::sensorConfigData() && Model::locationData());
+        QVERIFY(Model::systemData() && Model::systemEnergyData() && Model::locationData());
         QVERIFY(Model::systemDataRestorePoint());
+        QVERIFY(!Model::sensorStatusData() && !Model::sensorConfigData() && !Model::sensorProfileData() &&
+                !Model::sensorConfigDataRestorePoint());
         QCOMPARE(Model::zoneIndex(), 3);
     }
 

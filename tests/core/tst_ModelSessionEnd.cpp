@@ -2,6 +2,7 @@
 #include "FakeCloudScenario.h"
 #include "TestSupport.h"
 #include "data/Model.h"
+#include "data/MySolvaneSensorConfigData.h"
 #include "data/MySolvaneSystemData.h"
 #include "data/MySolvaneUtilityEventsData.h"
 #include "net/MySolvaneCall.h"
@@ -80,6 +81,7 @@ private slots:
         QTest::newRow("unit-status acknowledgement") << "unit status";
         QTest::newRow("status reload") << "status";
         QTest::newRow("sensor loads") << "sensors";
+        QTest::newRow("sensor post before the loads") << "sensor post";
     }
     void nothingChainedOnAnswersInFlight()
     {
@@ -110,8 +112,21 @@ private slots:
             hold(GET, sys("/status"));
             waiting << Model::requestSystemStatus();
         } else if (flight == "sensors") {
+            // No sensor edits: the load is the three GETs.
+            Model::setSensorsHaveChanges(false);
             hold(GET, sys("/status/sensor"));
             waiting << Model::loadSensors();
+        } else if (flight == "sensor post") {
+            // Sensor edits: the load posts them first (the same post as the Save's), and the GETs
+            // would follow its answer.
+            Model::setSensorsHaveChanges(false);
+            QCOMPARE(ModelEvents::waitFor(Model::loadSensors()).type, MySolvaneEvent::COMPLETE);
+            Model::sensorConfigData()->setBatteryOptimization(3);
+            Model::setSensorsHaveChanges(true);
+            hold(POST, sys("/config/sensor"));
+            waiting << Model::syncSensorsData();
+            waiting << Model::loadSensors();
+            QTRY_COMPARE(m_cloud->requestCount(POST, sys("/config/sensor")), 1);
         }
         QTRY_VERIFY(!m_cloud->requests().isEmpty()); // on its way
         ModelEvents events;

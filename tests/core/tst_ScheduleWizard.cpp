@@ -323,6 +323,16 @@ private slots:
         Model::setSystemData(nullptr);
         QCOMPARE(W::summaryZoneNames(data), (QStringList{QString(), QString()}));
     }
+
+    // The preview names the zone it shows only where there are zones to tell apart.
+    void previewCaption()
+    {
+        QCOMPARE(W::previewCaption(2, 1), u"Zone 2, Monday"_s);
+        DocumentEdit::setSystemText(u"config/cfgzoning"_s, u"off"_s);
+        QCOMPARE(W::previewCaption(2, 1), u"Monday"_s);
+        Model::setSystemData(nullptr);
+        QCOMPARE(W::previewCaption(2, 6), u"Saturday"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ScheduleWizard)

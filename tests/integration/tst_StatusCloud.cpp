@@ -348,6 +348,15 @@ private slots:
         m_cloud->failOnce(GET, systemPath(), FakeCloudFault::delay(500));
         fire(view->timer());
         QTRY_VERIFY(!Model::systemData());
+        // A tick while no system record is loaded sends nothing: no status reload, and no second
+        // reload of a system the model does not hold.
+        QTRY_COMPARE(count(GET, systemPath()), 1);
+        QTRY_COMPARE(count(GET, statusPath()), 1);
+        const int requests = int(m_cloud->requests().size());
+        fire(view->timer());
+        QTest::qWait(100);
+        QCOMPARE(int(m_cloud->requests().size()), requests);
+        QVERIFY(!Model::systemData());
         ScreenFrame::click(view->backButton());
         StatusMenuView *menu = frame.top<StatusMenuView>();
         QVERIFY(menu);

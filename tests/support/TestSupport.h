@@ -9,6 +9,7 @@
 #include "ModelEvents.h"
 #include "ModelReset.h"
 #include "ScheduleDays.h"
+#include "ScheduleWizardDriver.h"
 #include "Screenshots.h"
 #include "SignedInCloud.h"
 #include "SystemDocument.h"

@@ -43,6 +43,15 @@ inner='
 if [ "${MYSOLVANE_NO_KEYRING:-0}" != 1 ]; then
   eval "$(printf "mysolvane-test" | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
   export GNOME_KEYRING_CONTROL
+  # The daemon answers before its secrets service is on the bus; on a loaded machine a test
+  # that starts at once would find no encrypted store. Wait up to ten seconds for it.
+  tries=0
+  while [ $tries -lt 100 ] && ! dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+      /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets \
+      2>/dev/null | grep -q "boolean true"; do
+    sleep 0.1
+    tries=$((tries + 1))
+  done
 fi
 "$@"
 '

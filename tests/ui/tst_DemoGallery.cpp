@@ -6,6 +6,7 @@
 #include "UiSeams.h"
 #include "ViewNavigator.h"
 #include "components/ActivityRow.h"
+#include "components/AlertPopupContainer.h"
 #include "components/ArtButton.h"
 #include "components/CurrencyStepperEditor.h"
 #include "components/FeaturesButton.h"
@@ -22,11 +23,16 @@
 #include "components/SetPointEditor.h"
 #include "components/SkinnableButton.h"
 #include "components/ToggleButtonGrid.h"
+#include "components/UpdateStableDataGrid.h"
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
+#include "managers/MySolvanePopupManager.h"
 #include "skins/PopoverTileSkin.h"
 #include "skins/Skin.h"
 #include "text/Texts.h"
+#include "viewModels/SensorsMenuItems.h"
+#include "views/MySolvaneModalView.h"
+#include "views/about/AboutView.h"
 #include "views/comfort/ActivitiesView.h"
 #include "views/comfort/ActivityView.h"
 #include "views/comfort/CopyZoneActivitiesView.h"
@@ -57,8 +63,40 @@
 #include "views/schedule/ScheduleActivityPopup.h"
 #include "views/schedule/ScheduleMenuView.h"
 #include "views/schedule/ScheduleView.h"
+#include "views/schedule/ScheduleWizardHomeTimeView.h"
+#include "views/schedule/ScheduleWizardHomeView.h"
+#include "views/schedule/ScheduleWizardIntroView.h"
+#include "views/schedule/ScheduleWizardLeaveTimeView.h"
+#include "views/schedule/ScheduleWizardMoreDaysView.h"
+#include "views/schedule/ScheduleWizardMoreSchedulesView.h"
+#include "views/schedule/ScheduleWizardMoreZonesView.h"
+#include "views/schedule/ScheduleWizardSaveView.h"
+#include "views/schedule/ScheduleWizardSelectDaysView.h"
+#include "views/schedule/ScheduleWizardSelectZonesView.h"
+#include "views/schedule/ScheduleWizardSleepTimeView.h"
+#include "views/schedule/ScheduleWizardSleepView.h"
+#include "views/schedule/ScheduleWizardSummaryView.h"
+#include "views/schedule/ScheduleWizardWakeTimeView.h"
+#include "views/sensors/SensorsBatteryOptimizationView.h"
+#include "views/sensors/SensorsControlSetupFavoriteView.h"
+#include "views/sensors/SensorsControlSetupView.h"
 #include "views/sensors/SensorsMenuView.h"
 #include "views/sensors/SensorsSetupView.h"
+#include "views/sensors/SensorsStatusTableModel.h"
+#include "views/sensors/SensorsStatusView.h"
+#include "views/sensors/WirelessSensorConfigMenuView.h"
+#include "views/sensors/WirelessSensorNameView.h"
+#include "views/service/EquipmentButton.h"
+#include "views/service/ModelSerialDetailView.h"
+#include "views/service/ModelSerialView.h"
+#include "views/service/ServiceDealerCustomPreviewView.h"
+#include "views/service/ServiceDealerCustomView.h"
+#include "views/service/ServiceDealerSearchView.h"
+#include "views/service/ServiceDealerView.h"
+#include "views/service/ServiceInformationView.h"
+#include "views/service/ServiceView.h"
+#include "views/service/WifiApiUrlView.h"
+#include "views/service/WifiView.h"
 #include "views/settings/BacklightIntensityView.h"
 #include "views/settings/BacklightView.h"
 #include "views/settings/DisplayView.h"
@@ -73,10 +111,22 @@
 #include "views/status/EquipmentStatusView.h"
 #include "views/status/StatusMenuView.h"
 #include "views/status/ZoneStatusView.h"
+#include "views/utilityEvents/UtilityEventSetupDemandOffsetView.h"
+#include "views/utilityEvents/UtilityEventSetupPriceSetpointsView.h"
+#include "views/utilityEvents/UtilityEventSetupResponseView.h"
+#include "views/utilityEvents/UtilityEventSetupRestoreDefaultsView.h"
+#include "views/utilityEvents/UtilityEventSetupView.h"
+#include "views/vacation/VacationLeaveView.h"
+#include "views/vacation/VacationReturnView.h"
+#include "views/vacation/VacationSaveView.h"
+#include "views/vacation/VacationSetPointView.h"
+#include "views/vacation/VacationSummaryView.h"
+#include "views/vacation/VacationView.h"
 #include "views/weather/WeatherForecastDay.h"
 #include "views/weather/WeatherView.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QtTest>
@@ -876,6 +926,454 @@ private slots:
         tap(top<ZoneNamesMenuView>()->backButton());
         QTRY_VERIFY(top<ZoneNamesView>());
         tap(top<ZoneNamesView>()->doneButton());
+        QTRY_VERIFY(home());
+    }
+
+    // ---- Schedule wizard: zones, days, times, summary, preview and further passes ----
+    // From the menu's schedules row through the guided way: every step, the preview saved in
+    // demo mode, and the three further-pass questions, ending on the schedule menu.
+    void scheduleWizardFromTheMenu()
+    {
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_SCHEDULES));
+        auto *menu = top<ScheduleMenuView>();
+        QVERIFY(menu);
+        ItemRenderer *guided = menu->list()->rendererAt(menu->rows()->indexOf(ScheduleMenuView::ITEM_GUIDED));
+        QVERIFY(guided && guided->isEnabled());
+        tap(guided);
+        auto *intro = top<ScheduleWizardIntroView>();
+        QVERIFY(intro);
+        shot(QStringLiteral("ScheduleWizardIntroView"));
+        tap(intro->doneButton());
+        auto *zones = top<ScheduleWizardSelectZonesView>();
+        QVERIFY(zones);
+        tap(zones->buttonGrid()->button(1));
+        tap(zones->buttonGrid()->button(2));
+        shot(QStringLiteral("ScheduleWizardSelectZonesView"));
+        tap(zones->doneButton());
+        auto *days = top<ScheduleWizardSelectDaysView>();
+        QVERIFY(days);
+        tap(days->days()->weekButton());
+        shot(QStringLiteral("ScheduleWizardSelectDaysView"));
+        tap(days->doneButton());
+        auto *wake = top<ScheduleWizardWakeTimeView>();
+        QVERIFY(wake);
+        tap(wake->editor1()->setPointDownButton());
+        QCOMPARE(wake->editor1()->selectedValue().toString(), QStringLiteral("05:45"));
+        shot(QStringLiteral("ScheduleWizardWakeTimeView"));
+        tap(wake->doneButton());
+        auto *homeAllDay = top<ScheduleWizardHomeView>();
+        QVERIFY(homeAllDay);
+        shot(QStringLiteral("ScheduleWizardHomeView"));
+        tap(homeAllDay->noButton());
+        auto *leave = top<ScheduleWizardLeaveTimeView>();
+        QVERIFY(leave);
+        shot(QStringLiteral("ScheduleWizardLeaveTimeView"));
+        tap(leave->doneButton());
+        auto *ret = top<ScheduleWizardHomeTimeView>();
+        QVERIFY(ret);
+        shot(QStringLiteral("ScheduleWizardHomeTimeView"));
+        tap(ret->doneButton());
+        auto *sleep = top<ScheduleWizardSleepView>();
+        QVERIFY(sleep);
+        shot(QStringLiteral("ScheduleWizardSleepView"));
+        tap(sleep->yesButton());
+        auto *sleepTime = top<ScheduleWizardSleepTimeView>();
+        QVERIFY(sleepTime);
+        shot(QStringLiteral("ScheduleWizardSleepTimeView"));
+        tap(sleepTime->doneButton());
+        auto *summary = top<ScheduleWizardSummaryView>();
+        QVERIFY(summary);
+        QCOMPARE(summary->zoneLabels().size(), 2);
+        shot(QStringLiteral("ScheduleWizardSummaryView"));
+        tap(summary->doneButton());
+        auto *preview = top<ScheduleWizardSaveView>();
+        QVERIFY(preview);
+        QCOMPARE(preview->editor(1)->time(), 5 * 60 + 45);
+        shot(QStringLiteral("ScheduleWizardSaveView"));
+        tap(preview->doneButton());
+        QTRY_VERIFY(top<ScheduleWizardMoreDaysView>());
+        shot(QStringLiteral("ScheduleWizardMoreDaysView"));
+        tap(top<ScheduleWizardMoreDaysView>()->noButton());
+        QTRY_VERIFY(top<ScheduleWizardMoreZonesView>());
+        shot(QStringLiteral("ScheduleWizardMoreZonesView"));
+        tap(top<ScheduleWizardMoreZonesView>()->noButton());
+        QTRY_VERIFY(top<ScheduleWizardMoreSchedulesView>());
+        shot(QStringLiteral("ScheduleWizardMoreSchedulesView"));
+        tap(top<ScheduleWizardMoreSchedulesView>()->yesButton());
+        QTRY_VERIFY(top<ScheduleView>());
+        shot(QStringLiteral("ScheduleView_afterWizard"));
+        tap(top<ScheduleView>()->backButton());
+        QTRY_VERIFY(top<ScheduleMenuView>());
+        tap(top<ScheduleMenuView>()->backButton());
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
+        QTRY_VERIFY(home());
+    }
+
+    // ---- Room sensors: the sensor grid, a wireless sensor's settings and name, the temperature-
+    // control setup with its favourite list, the battery optimisation. The sensors menu lists none
+    // of them: the walk pushes its routes. ----
+private:
+    void roomSensorsRoute(int route)
+    {
+        navigator()->pushView(SensorsMenuView::routeFactory(route));
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void roomSensorsByRoute()
+    {
+        statusHome();
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_SENSORS));
+        QTRY_VERIFY(top<SensorsMenuView>());
+
+        roomSensorsRoute(SensorsMenuItems::SENSORS_STATUS);
+        auto *status = top<SensorsStatusView>();
+        QVERIFY(status);
+        QVERIFY(status->gridModel()->rowCount() > 4);
+        shot(QStringLiteral("SensorsStatusView"));
+        int wireless = -1;
+        for (int row = 0; row < status->gridModel()->rowCount() && wireless < 0; ++row) {
+            if (status->gridModel()->rowAt(row)->configViewModel)
+                wireless = row;
+        }
+        QVERIFY(wireless >= 0);
+        UpdateStableDataGrid *grid = status->grid();
+        tap(grid->viewport(), grid->visualRect(status->gridModel()->index(wireless, 0)).center());
+        auto *settings = top<WirelessSensorConfigMenuView>();
+        QVERIFY(settings);
+        QCOMPARE(settings->list()->count(), 6);
+        shot(QStringLiteral("WirelessSensorConfigMenuView"));
+
+        tap(settings->list()->rendererAt(0));
+        auto *name = top<WirelessSensorNameView>();
+        QVERIFY(name);
+        QVERIFY(!name->nameTextInput()->text().isEmpty());
+        shot(QStringLiteral("WirelessSensorNameView"));
+        tap(name->backButton());
+        QTRY_VERIFY(top<WirelessSensorConfigMenuView>());
+
+        tap(top<WirelessSensorConfigMenuView>()->list()->rendererAt(2));
+        auto *setup = top<SensorsControlSetupView>();
+        QVERIFY(setup);
+        QVERIFY(setup->setupGroup()->selectedValue().isValid());
+        shot(QStringLiteral("SensorsControlSetupView"));
+        tap(setup->favoriteButton());
+        auto *favorite = top<SensorsControlSetupFavoriteView>();
+        QVERIFY(favorite);
+        QVERIFY(favorite->list()->count() > 0);
+        QVERIFY(!favorite->doneButton()->isVisible());
+        tap(favorite->list()->rendererAt(0));
+        QVERIFY(favorite->doneButton()->isVisible());
+        shot(QStringLiteral("SensorsControlSetupFavoriteView"));
+        tap(favorite->backButton());
+        QTRY_VERIFY(top<SensorsControlSetupView>());
+        tap(top<SensorsControlSetupView>()->backButton());
+        QTRY_VERIFY(top<WirelessSensorConfigMenuView>());
+        statusBack();
+        QTRY_VERIFY(top<SensorsStatusView>());
+        statusBack();
+        QTRY_VERIFY(top<SensorsMenuView>());
+
+        roomSensorsRoute(SensorsMenuItems::BATTERY_OPTIMIZATION);
+        auto *battery = top<SensorsBatteryOptimizationView>();
+        QVERIFY(battery);
+        QVERIFY(battery->infoButton()->isVisible());
+        shot(QStringLiteral("SensorsBatteryOptimizationView"));
+        tap(battery->backButton());
+        QTRY_VERIFY(top<SensorsMenuView>());
+        statusBack();
+        QTRY_VERIFY(top<MenuView>());
+        tap(top<MenuView>()->backButton());
+        QTRY_VERIFY(home());
+    }
+
+    // ---- Utility events: the setup menu, responses, price limit, offsets, set points, limits ----
+private:
+    void utilityEventsMenu()
+    {
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        if (!top<UtilityEventSetupView>()) {
+            toMenu();
+            tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_UTILITY_EVENTS));
+        }
+        QTRY_VERIFY(top<UtilityEventSetupView>());
+    }
+    void utilityEventsRow(int row)
+    {
+        utilityEventsMenu();
+        auto *menu = top<UtilityEventSetupView>();
+        QVERIFY(menu);
+        tap(menu->list()->rendererAt(menu->rows()->indexOf(row)));
+    }
+    void utilityEventsPick(int responseRow, const QString &button)
+    {
+        utilityEventsRow(responseRow);
+        auto *response = qobject_cast<UtilityEventSetupResponseView *>(ScreenFrame::topOf(navigator()));
+        QVERIFY(response);
+        tap(response->findChild<RadioButton *>(button));
+        tap(response->doneButton());
+        QTRY_VERIFY(top<UtilityEventSetupView>());
+    }
+
+private slots:
+    void utilityEventsWalk()
+    {
+        utilityEventsMenu();
+        QCOMPARE(top<UtilityEventSetupView>()->list()->count(), 6);
+        shot(QStringLiteral("UtilityEventSetupView"));
+        const QList<std::pair<int, QString>> screens = {
+            {UtilityEventSetupView::ROW_PRICE_RESPONSE, QStringLiteral("UtilityEventSetupPriceResponseView")},
+            {UtilityEventSetupView::ROW_PRICE_SETTINGS,
+             QStringLiteral("UtilityEventSetupPriceLimitOffsetView")},
+            {UtilityEventSetupView::ROW_DEMAND_RESPONSE,
+             QStringLiteral("UtilityEventSetupDemandResponseView")},
+            {UtilityEventSetupView::ROW_DEMAND_SETTINGS,
+             QStringLiteral("UtilityEventSetupDemandSetpointsView")},
+            {UtilityEventSetupView::ROW_RESPONSE_LIMITS,
+             QStringLiteral("UtilityEventSetupResponseLimitsView")},
+        };
+        for (const auto &[row, name] : screens) {
+            utilityEventsRow(row);
+            auto *view = qobject_cast<MySolvaneView *>(ScreenFrame::topOf(navigator()));
+            QVERIFY(view);
+            QCOMPARE(view->objectName(), name);
+            shot(name);
+            tap(view->backButton());
+            QTRY_VERIFY(top<UtilityEventSetupView>());
+        }
+        utilityEventsRow(UtilityEventSetupView::ROW_RESTORE_DEFAULTS);
+        auto *restore = top<UtilityEventSetupRestoreDefaultsView>();
+        QVERIFY(restore);
+        shot(QStringLiteral("UtilityEventSetupRestoreDefaultsView"));
+        tap(restore->noButton());
+        QTRY_VERIFY(top<UtilityEventSetupView>());
+        QVERIFY(!Model::systemData()->utilityEventRestoreDefaults());
+
+        // The other answer for each kind opens the other settings screen; then back as it was.
+        utilityEventsPick(UtilityEventSetupView::ROW_PRICE_RESPONSE, QStringLiteral("absoluteButton"));
+        utilityEventsPick(UtilityEventSetupView::ROW_DEMAND_RESPONSE, QStringLiteral("offsetButton"));
+        utilityEventsRow(UtilityEventSetupView::ROW_PRICE_SETTINGS);
+        QVERIFY(top<UtilityEventSetupPriceSetpointsView>());
+        shot(QStringLiteral("UtilityEventSetupPriceSetpointsView"));
+        tap(top<UtilityEventSetupPriceSetpointsView>()->backButton());
+        utilityEventsRow(UtilityEventSetupView::ROW_DEMAND_SETTINGS);
+        QVERIFY(top<UtilityEventSetupDemandOffsetView>());
+        shot(QStringLiteral("UtilityEventSetupDemandOffsetView"));
+        tap(top<UtilityEventSetupDemandOffsetView>()->backButton());
+        utilityEventsPick(UtilityEventSetupView::ROW_PRICE_RESPONSE, QStringLiteral("offsetButton"));
+        utilityEventsPick(UtilityEventSetupView::ROW_DEMAND_RESPONSE, QStringLiteral("absoluteButton"));
+        QCOMPARE(Model::systemData()->utilityEventPriceResp(), MySolvaneSystemData::UE_OFFSET);
+        QCOMPARE(Model::systemData()->utilityEventDemandResp(), MySolvaneSystemData::UE_ABSOLUTE);
+        tap(top<UtilityEventSetupView>()->doneButton());
+        QTRY_VERIFY(home());
+        QVERIFY(!Model::systemHasChanges());
+    }
+
+    // ---- Vacation: menu, planning with its humidity step, review, summary and cancel ----
+private:
+    void vacationHome()
+    {
+        // The walk may follow the sign-out: in again with the Demo button.
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        QVERIFY(home());
+    }
+
+private slots:
+    void vacationPlanReviewCancel()
+    {
+        vacationHome();
+        toMenu();
+        MenuItemRenderer *row = top<MenuView>()->list()->rendererFor(MenuView::MENU_VACATION);
+        QVERIFY(row && row->isEnabled());
+        tap(row);
+        auto *menu = top<VacationView>();
+        QVERIFY(menu);
+        QCOMPARE(menu->list()->count(), 1);
+        shot(QStringLiteral("VacationView_notPlanned"));
+
+        tap(menu->list()->rendererAt(0));
+        auto *leave = top<VacationLeaveView>();
+        QVERIFY(leave);
+        QVERIFY(!leave->timezoneLabel()->text().isEmpty());
+        shot(QStringLiteral("VacationLeaveView"));
+        tap(leave->doneButton());
+        auto *setPoints = top<VacationSetPointView>();
+        QVERIFY(setPoints);
+        QVERIFY(setPoints->humidityGroup()->isVisible());
+        shot(QStringLiteral("VacationSetPointView"));
+        tap(setPoints->humidityButton());
+        QVERIFY(top<HumidityMenuView>());
+        shot(QStringLiteral("HumidityMenuView_vacationStep"));
+        tap(top<HumidityMenuView>()->doneButton());
+        QTRY_VERIFY(top<VacationSetPointView>());
+        tap(top<VacationSetPointView>()->doneButton());
+        auto *back = top<VacationReturnView>();
+        QVERIFY(back);
+        shot(QStringLiteral("VacationReturnView"));
+        tap(back->doneButton());
+        auto *review = top<VacationSaveView>();
+        QVERIFY(review);
+        shot(QStringLiteral("VacationSaveView"));
+        tap(review->doneButton());
+        QTRY_VERIFY(top<VacationView>());
+        menu = top<VacationView>();
+        QCOMPARE(menu->list()->count(), 3);
+        shot(QStringLiteral("VacationView_planned"));
+
+        tap(menu->list()->rendererAt(0));
+        QVERIFY(top<VacationSummaryView>());
+        shot(QStringLiteral("VacationSummaryView"));
+        tap(top<VacationSummaryView>()->backButton());
+        QTRY_VERIFY(top<VacationView>());
+        tap(top<VacationView>()->list()->rendererAt(2));
+        QTRY_COMPARE(top<VacationView>()->list()->count(), 1);
+        QVERIFY(Model::systemData()->vacat() != QStringLiteral("on"));
+        tap(top<VacationView>()->doneButton());
+        QTRY_VERIFY(home());
+    }
+
+    // ---- Service, service addresses, dealer search and about ----
+private:
+    void serviceHome()
+    {
+        if (auto *login = top<LoginViewScrolling>()) {
+            tap(login->demoButton());
+            QTRY_VERIFY(home());
+        }
+        QVERIFY(home());
+    }
+
+private slots:
+    void serviceMenuAndEquipment()
+    {
+        serviceHome();
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_SERVICE));
+        auto *service = top<ServiceView>();
+        QVERIFY(service);
+        shot(QStringLiteral("ServiceView"));
+        tap(service->list()->rendererAt(0));
+        QVERIFY(top<ServiceInformationView>());
+        shot(QStringLiteral("ServiceInformationView"));
+        tap(top<ServiceInformationView>()->backButton());
+        tap(top<ServiceView>()->list()->rendererAt(1));
+        auto *equipment = top<ModelSerialView>();
+        QVERIFY(equipment);
+        shot(QStringLiteral("ModelSerialView"));
+        tap(equipment->wallControlButton());
+        QVERIFY(top<ModelSerialDetailView>());
+        shot(QStringLiteral("ModelSerialDetailView"));
+        tap(top<ModelSerialDetailView>()->backButton());
+        tap(top<ModelSerialView>()->zoneBoardButton());
+        QVERIFY(top<ModelSerialDetailView>());
+        shot(QStringLiteral("ModelSerialDetailView_zoneBoards"));
+        tap(top<ModelSerialDetailView>()->doneButton());
+        QTRY_VERIFY(home());
+    }
+
+    void serviceAddressesFromTheHold()
+    {
+        serviceHome();
+        toMenu();
+        MenuItemRenderer *row = top<MenuView>()->list()->rendererFor(MenuView::MENU_SERVICE);
+        const QPoint at = row->mapTo(m_app.get(), row->rect().center());
+        QTest::mousePress(m_app->windowHandle(), Qt::LeftButton, {}, at);
+        QVERIFY(row->holdTimer()->isActive());
+        row->holdTimer()->stop();
+        QMetaObject::invokeMethod(row->holdTimer(), "timeout");
+        QTest::mouseRelease(m_app->windowHandle(), Qt::LeftButton, {}, at);
+        auto *installer = top<ServiceDealerView>();
+        QVERIFY(installer);
+        shot(QStringLiteral("ServiceDealerView"));
+        tap(installer->list()->rendererAt(0));
+        QVERIFY(top<WifiView>());
+        shot(QStringLiteral("WifiView"));
+        tap(top<WifiView>()->list()->rendererAt(0));
+        auto *api = top<WifiApiUrlView>();
+        QVERIFY(api);
+        shot(QStringLiteral("WifiApiUrlView"));
+        api->urlInput()->clear();
+        QTest::keyClicks(api->urlInput(), QStringLiteral("http://example.com"));
+        tap(api->doneButton());
+        QVERIFY(MySolvanePopupManager::isPopupOpen());
+        shot(QStringLiteral("WifiApiUrlView_refused"));
+        auto *alert = qobject_cast<AlertPopupContainer *>(MySolvanePopupManager::popup());
+        QVERIFY(alert);
+        tap(alert->closeButton());
+        QTRY_VERIFY(!MySolvanePopupManager::isPopupOpen());
+        // Cancel: nothing stored, the address menu again.
+        tap(top<WifiApiUrlView>()->backButton());
+        QVERIFY(top<WifiView>());
+        for (int row2 = 1; row2 < top<WifiView>()->list()->count(); ++row2) {
+            tap(top<WifiView>()->list()->rendererAt(row2));
+            shot(ScreenFrame::topOf(navigator())->objectName());
+            tap(qobject_cast<MySolvaneView *>(ScreenFrame::topOf(navigator()))->backButton());
+            QVERIFY(top<WifiView>());
+        }
+        // Back applies nothing.
+        tap(top<WifiView>()->backButton());
+        QVERIFY(top<ServiceDealerView>());
+        tap(top<ServiceDealerView>()->doneButton());
+        QTRY_VERIFY(home());
+    }
+
+    // The dealer search and the custom contact have no row in this build: pushed as the installer
+    // menu's route would.
+    void serviceScreensWithoutARoute()
+    {
+        serviceHome();
+        navigator()->pushView(ViewNavigator::factory<ServiceDealerView>());
+        navigator()->pushView(ViewNavigator::factory<ServiceDealerSearchView>());
+        auto *search = top<ServiceDealerSearchView>();
+        QVERIFY(search);
+        shot(QStringLiteral("ServiceDealerSearchView"));
+        QTest::keyClicks(search->postalCode(), QStringLiteral("1234"));
+        tap(search->doneButton());
+        QVERIFY(MySolvanePopupManager::isPopupOpen());
+        shot(QStringLiteral("ServiceDealerSearchView_invalidPostal"));
+        MySolvanePopupManager::closePopup();
+        tap(search->backButton());
+        QVERIFY(top<ServiceDealerView>());
+        navigator()->pushView(ViewNavigator::factory<ServiceDealerCustomView>());
+        auto *custom = top<ServiceDealerCustomView>();
+        QVERIFY(custom);
+        QTest::keyClicks(custom->field(CustomServiceInformation::Field::Name)->input(),
+                         QStringLiteral("Comfort Pros"));
+        QTest::keyClicks(custom->field(CustomServiceInformation::Field::Phone)->input(),
+                         QStringLiteral("555-0199"));
+        shot(QStringLiteral("ServiceDealerCustomView"));
+        tap(custom->doneButton());
+        QVERIFY(top<ServiceDealerCustomPreviewView>());
+        shot(QStringLiteral("ServiceDealerCustomPreviewView"));
+        tap(top<ServiceDealerCustomPreviewView>()->backButton());
+        QCOMPARE(top<ServiceDealerCustomView>()->field(CustomServiceInformation::Field::Name)->text(),
+                 QStringLiteral("Comfort Pros"));
+        tap(top<ServiceDealerCustomView>()->backButton());
+        tap(top<ServiceDealerView>()->doneButton());
+        QTRY_VERIFY(home());
+    }
+
+    void serviceAbout()
+    {
+        serviceHome();
+        toMenu();
+        tap(top<MenuView>()->list()->rendererFor(MenuView::MENU_ABOUT));
+        QVERIFY(top<AboutView>());
+        shot(QStringLiteral("AboutView"));
+        tap(top<AboutView>()->doneButton());
         QTRY_VERIFY(home());
     }
 };

@@ -107,11 +107,11 @@ protected:
                 .value(5)
                 .does([this] { ++displayTaps; })
                 .holdDoes([this] { ++displayHolds; }),
-            // A screen of the table not built yet.
+            // A screen the table has no factory for (not built yet).
             MenuRow(QStringLiteral("menu.item.about"))
                 .art(QStringLiteral("menu_about"))
                 .value(17)
-                .opens(MySolvaneScreens::ABOUT_VIEW),
+                .opens(QStringLiteral("test.notBuilt")),
         });
     }
 };

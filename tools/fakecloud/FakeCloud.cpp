@@ -242,6 +242,11 @@ void FakeCloud::addPostRoute(const QString &path)
     m_postRoutes.insert(normalizePath(path));
 }
 
+void FakeCloud::addReplacingPostRoute(const QString &path)
+{
+    m_replacingPostRoutes.insert(normalizePath(path));
+}
+
 void FakeCloud::setDealerLocatorAnswer(const QString &xml)
 {
     m_dealerAnswer = xml;
@@ -252,6 +257,7 @@ void FakeCloud::clearScenario()
     m_documents.clear();
     m_configRoutes.clear();
     m_postRoutes.clear();
+    m_replacingPostRoutes.clear();
     m_dealerAnswer.clear();
 }
 
@@ -506,6 +512,10 @@ void FakeCloud::answer(const FakeCloudRequest &r, QTcpSocket *socket)
         answerConfigPost(r, m_configRoutes.value(r.path), socket);
         return;
     }
+    if (post && m_replacingPostRoutes.contains(r.path)) {
+        answerReplacingPost(r, socket);
+        return;
+    }
     if (post && m_postRoutes.contains(r.path)) {
         reply(socket, 200, QByteArray());
         return;
@@ -523,7 +533,8 @@ void FakeCloud::answer(const FakeCloudRequest &r, QTcpSocket *socket)
         return;
     }
     const bool known = doc != m_documents.cend() || m_configRoutes.contains(r.path) ||
-                       m_postRoutes.contains(r.path) || r.path == SIGN_IN_PATH;
+                       m_postRoutes.contains(r.path) || m_replacingPostRoutes.contains(r.path) ||
+                       r.path == SIGN_IN_PATH;
     if (known)
         reply(socket, 405, errorDocument(QStringLiteral("Method Not Allowed")));
     else
@@ -588,6 +599,24 @@ bool prefixesBound(const pugi::xml_node &node, QSet<QString> bound)
     return true;
 }
 } // namespace
+
+void FakeCloud::answerReplacingPost(const FakeCloudRequest &r, QTcpSocket *socket)
+{
+    const auto it = m_documents.find(r.path);
+    const QByteArray data = r.formValue(QStringLiteral("data")).toUtf8();
+    pugi::xml_document posted;
+    pugi::xml_document served;
+    if (it == m_documents.end() || data.isEmpty() ||
+        !posted.load_buffer(data.constData(), size_t(data.size())) ||
+        !served.load_buffer(it->body.constData(), size_t(it->body.size())) ||
+        std::string_view(posted.document_element().name()) !=
+            std::string_view(served.document_element().name())) {
+        reply(socket, 400, errorDocument(QStringLiteral("Bad Request")));
+        return;
+    }
+    it->body = data;
+    reply(socket, 200, QByteArray());
+}
 
 void FakeCloud::answerConfigPost(const FakeCloudRequest &r, const QString &systemPath, QTcpSocket *socket)
 {

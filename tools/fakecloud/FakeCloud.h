@@ -121,6 +121,9 @@ public:
     void setConfigRoute(const QString &postPath, const QString &systemPath);
     // A POST route that only records (utility-event override, sensor configuration): 200, empty body.
     void addPostRoute(const QString &path);
+    // A POST route whose posted "data" replaces the document it serves at the same path (the sensor
+    // configuration), when it is XML with the same root element: 200, empty body; 400 otherwise.
+    void addReplacingPostRoute(const QString &path);
 
     // The answer of the dealer search (an XML text in the service's own namespace).
     void setDealerLocatorAnswer(const QString &xml);
@@ -181,6 +184,7 @@ private:
     void answer(const FakeCloudRequest &request, QTcpSocket *socket);
     void answerSignIn(const FakeCloudRequest &request, QTcpSocket *socket);
     void answerConfigPost(const FakeCloudRequest &request, const QString &systemPath, QTcpSocket *socket);
+    void answerReplacingPost(const FakeCloudRequest &request, QTcpSocket *socket);
     void answerDealerSearch(const FakeCloudRequest &request, QTcpSocket *socket);
     void replyHead(QTcpSocket *socket, int status, qsizetype contentLength,
                    const QList<QPair<QByteArray, QByteArray>> &extra) const;
@@ -195,6 +199,7 @@ private:
     QHash<QString, Document> m_documents;
     QHash<QString, QString> m_configRoutes;
     QSet<QString> m_postRoutes;
+    QSet<QString> m_replacingPostRoutes;
     QHash<QString, QList<ScriptedFault>> m_faults;
     QList<FakeCloudRequest> m_requests;
     QString m_dealerAnswer;

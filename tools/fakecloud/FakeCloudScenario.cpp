@@ -158,7 +158,7 @@ void FakeCloudScenario::installDefault(FakeCloud &cloud)
         }
         cloud.setConfigRoute(configPath(id), systemPath(id));
         cloud.addPostRoute(utilityEventPath(id));
-        cloud.addPostRoute(systemPath(id) + QStringLiteral("/config/sensor"));
+        cloud.addReplacingPostRoute(systemPath(id) + QStringLiteral("/config/sensor"));
     }
     cloud.setDealerLocatorAnswer(fromTemplate(QStringLiteral("dealers"), {}));
 }

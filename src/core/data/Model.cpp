@@ -146,6 +146,11 @@ void ModelState::clearLocationRecords()
     notifyLocationRecords(std::exchange(get().records.location, LocationRecords{}));
 }
 
+void ModelState::clearSensorRecords()
+{
+    get().sensors = SensorRecords{};
+}
+
 void ModelState::clearPendingChanges()
 {
     get().changes = PendingChanges{};
@@ -264,32 +269,32 @@ void Model::setSystemOduStatusData(std::shared_ptr<MySolvaneOduStatusData> data)
 
 std::shared_ptr<MySolvaneSensorStatusData> Model::sensorStatusData()
 {
-    return state().records.system.sensorStatusData;
+    return state().sensors.sensorStatusData;
 }
 
 void Model::setSensorStatusData(std::shared_ptr<MySolvaneSensorStatusData> data)
 {
-    state().records.system.sensorStatusData = std::move(data);
+    state().sensors.sensorStatusData = std::move(data);
 }
 
 std::shared_ptr<MySolvaneSensorConfigData> Model::sensorConfigData()
 {
-    return state().records.system.sensorConfigData;
+    return state().sensors.sensorConfigData;
 }
 
 void Model::setSensorConfigData(std::shared_ptr<MySolvaneSensorConfigData> data)
 {
-    state().records.system.sensorConfigData = std::move(data);
+    state().sensors.sensorConfigData = std::move(data);
 }
 
 std::shared_ptr<MySolvaneSensorProfileData> Model::sensorProfileData()
 {
-    return state().records.system.sensorProfileData;
+    return state().sensors.sensorProfileData;
 }
 
 void Model::setSensorProfileData(std::shared_ptr<MySolvaneSensorProfileData> data)
 {
-    state().records.system.sensorProfileData = std::move(data);
+    state().sensors.sensorProfileData = std::move(data);
 }
 
 std::shared_ptr<MySolvaneSystemData> Model::systemDataRestorePoint()
@@ -299,7 +304,7 @@ std::shared_ptr<MySolvaneSystemData> Model::systemDataRestorePoint()
 
 std::shared_ptr<MySolvaneSensorConfigData> Model::sensorConfigDataRestorePoint()
 {
-    return state().sync.sensorConfigDataRestorePoint;
+    return state().sensors.sensorConfigDataRestorePoint;
 }
 
 StatusCache &Model::statusCache()
@@ -338,12 +343,12 @@ void Model::setSystemHasChanges(bool value)
 
 bool Model::sensorsHaveChanges()
 {
-    return state().changes.sensorsHaveChanges;
+    return state().sensors.sensorsHaveChanges;
 }
 
 void Model::setSensorsHaveChanges(bool value)
 {
-    state().changes.sensorsHaveChanges = value;
+    state().sensors.sensorsHaveChanges = value;
 }
 
 bool Model::systemUtilityEventsHasChanges()
@@ -448,7 +453,7 @@ bool Model::isInitialOduStatusRequest()
 
 bool Model::isRequestingSensorStatus()
 {
-    return state().requests.isRequestingSensorStatus;
+    return state().sensors.isRequestingSensorStatus;
 }
 
 bool Model::isInitialSensorStatusRequest()
@@ -458,7 +463,7 @@ bool Model::isInitialSensorStatusRequest()
 
 bool Model::isRequestingSensorConfig()
 {
-    return state().requests.isRequestingSensorConfig;
+    return state().sensors.isRequestingSensorConfig;
 }
 
 bool Model::isInitialSensorConfigRequest()
@@ -468,7 +473,7 @@ bool Model::isInitialSensorConfigRequest()
 
 bool Model::isRequestingSensorProfile()
 {
-    return state().requests.isRequestingSensorProfile;
+    return state().sensors.isRequestingSensorProfile;
 }
 
 bool Model::isInitialSensorProfileRequest()

@@ -239,8 +239,14 @@ public:
     // it: the old one's answers are dropped and its waiting operations end with the new load.
     static OperationId changeLocation(int index);
     static OperationId changeSystem(int index);
+    // The sensor documents are the selected system's: another system, a new sign-in or a
+    // sign-out drops them with their edits and restore point; a reload of the same system keeps them.
+    static void clearSensorRecords();
     // The selected system's sensor status, configuration and profile as one operation; ends
-    // when all three have answered ("error" with the first failed call if one failed).
+    // when all have answered ("error" with the first failed call if one failed). With sensor edits
+    // pending they are posted first (a failed post ends it in "error"), then only the status and
+    // the profile are fetched. Without a sensor-configuration link it ends in "error"; a missing
+    // status or profile link leaves that record null.
     static OperationId loadSensors();
     // Re-homes a server link onto the API base; a text that is no absolute URI comes back as is.
     static QString fixAtomLink(const QString &href);
@@ -287,10 +293,12 @@ public:
     static OperationId requestSystemStatus();
     static OperationId requestIduStatus();
     static OperationId requestOduStatus();
-    // Kept for the sensor screens; loadSensors does the loading.
-    static void requestSensorStatus() {}
-    static void requestSensorConfig() {}
-    static void requestSensorProfile() {}
+    // Background refreshes of one sensor document (the sensor grid's): a failure changes nothing
+    // and is not announced. The configuration is not fetched while sensor edits wait to be
+    // posted or are being posted, so a refresh never replaces them.
+    static void requestSensorStatus();
+    static void requestSensorConfig();
+    static void requestSensorProfile();
     static void createSystemDataResorePoint();
     // Installs a fresh copy of the restore point; the restore point stays as it was.
     static void restoreSystemData();

@@ -109,7 +109,159 @@ ModelState::RequestFlags &requestFlags()
 {
     return ModelState::get().requests;
 }
+
+QString selectedSystemLink()
+{
+    return firstLinkHref(selectedSystem());
+}
+
+// ---- Sensor documents ----
+
+enum class SensorDocument { Status, Config, Profile };
+
+QString sensorRel(SensorDocument document)
+{
+    switch (document) {
+    case SensorDocument::Status:
+        return QStringLiteral("sensorStatus");
+    case SensorDocument::Config:
+        return QStringLiteral("sensorConfig");
+    case SensorDocument::Profile:
+        break;
+    }
+    return QStringLiteral("sensorProfile");
+}
+
+bool &sensorRequesting(SensorDocument document)
+{
+    switch (document) {
+    case SensorDocument::Status:
+        return ModelState::get().sensors.isRequestingSensorStatus;
+    case SensorDocument::Config:
+        return ModelState::get().sensors.isRequestingSensorConfig;
+    case SensorDocument::Profile:
+        break;
+    }
+    return ModelState::get().sensors.isRequestingSensorProfile;
+}
+
+// A configuration answer never replaces edits that wait to be posted or are being posted.
+bool mayReplaceSensorConfig()
+{
+    return !Model::sensorsHaveChanges() && !Ops::pendingPost(ModelOperations::PostKind::SensorConfiguration);
+}
+
+void storeSensorDocument(SensorDocument document, const QString &raw)
+{
+    switch (document) {
+    case SensorDocument::Status:
+        Model::setSensorStatusData(std::make_shared<MySolvaneSensorStatusData>(raw));
+        break;
+    case SensorDocument::Config:
+        if (mayReplaceSensorConfig())
+            Model::setSensorConfigData(std::make_shared<MySolvaneSensorConfigData>(raw));
+        break;
+    case SensorDocument::Profile:
+        Model::setSensorProfileData(std::make_shared<MySolvaneSensorProfileData>(raw));
+        break;
+    }
+}
+
+void clearSensorDocument(SensorDocument document)
+{
+    switch (document) {
+    case SensorDocument::Status:
+        Model::setSensorStatusData(nullptr);
+        break;
+    case SensorDocument::Config:
+        Model::setSensorConfigData(nullptr);
+        break;
+    case SensorDocument::Profile:
+        Model::setSensorProfileData(nullptr);
+        break;
+    }
+}
+
+// GETs one sensor document of the selected system and installs it; `done` runs once when it has
+// answered, with the failed call or null. An answer for a system no longer selected is dropped.
+// False, and nothing sent, when the system document has no link for it.
+bool fetchSensorDocument(SensorDocument document, const std::function<void(const CallPtr &)> &done)
+{
+    const auto system = Model::systemData();
+    const QString link = system ? system->getLink(sensorRel(document)) : QString();
+    if (link.isEmpty())
+        return false;
+    const quint64 generation = Ops::sensorGeneration();
+    sensorRequesting(document) = true;
+    const auto finished = [document, generation] {
+        if (generation == Ops::sensorGeneration())
+            sensorRequesting(document) = false;
+    };
+    Ops::send(
+        MySolvaneCall::create(Model::fixAtomLink(link), GET),
+        [document, generation, finished, done](const CallPtr &call) {
+            finished();
+            if (generation == Ops::sensorGeneration())
+                storeSensorDocument(document, call->data() ? call->data()->rawResult() : QString());
+            if (done)
+                done(nullptr);
+        },
+        [finished, done](const CallPtr &call) {
+            finished();
+            if (done)
+                done(call);
+        });
+    return true;
+}
+
+// The refresh of one sensor document, in the background: failures change nothing and tell no
+// one, and one request of a kind at a time is enough.
+void refreshSensorDocument(SensorDocument document)
+{
+    if (Model::demoMode() || sensorRequesting(document))
+        return;
+    if (document == SensorDocument::Config && !mayReplaceSensorConfig())
+        return;
+    fetchSensorDocument(document, {});
+}
+
+// The GETs of a sensor load under its operation, which ends when every one has answered, in
+// "error" with the first failed call if one failed. A document without a link stays null.
+void fetchSensorDocuments(OperationId operation, const QList<SensorDocument> &documents)
+{
+    struct Pending {
+        int remaining = 0;
+        CallPtr failed;
+    };
+    auto pending = std::make_shared<Pending>();
+    // Counts as one until every request is out, so an answer known at once cannot end it early.
+    pending->remaining = 1;
+    const auto finishOne = [operation, pending](const CallPtr &failed) {
+        if (failed && !pending->failed)
+            pending->failed = failed;
+        if (--pending->remaining > 0)
+            return;
+        if (pending->failed)
+            Ops::end(operation, errorOf(pending->failed));
+        else
+            Ops::endComplete(operation);
+    };
+    for (const SensorDocument document : documents) {
+        ++pending->remaining;
+        if (!fetchSensorDocument(document, finishOne)) {
+            clearSensorDocument(document);
+            --pending->remaining;
+        }
+    }
+    finishOne(nullptr);
+}
 } // namespace
+
+void Model::clearSensorRecords()
+{
+    Ops::newSensorGeneration();
+    ModelState::clearSensorRecords();
+}
 
 // ---- Waiting for an operation ----
 
@@ -135,6 +287,8 @@ OperationId Model::initData()
     const OperationId operation = Ops::newOperation();
     setDemoMode(false);
     ModelState::clearRecords();
+    // A new sign-in: the sensor edits of the last one are not this session's.
+    clearSensorRecords();
     Ops::startLoad({operation, nullptr});
     Ops::newLocationGeneration();
 
@@ -518,10 +672,13 @@ QString Model::fixAtomLink(const QString &href)
 OperationId Model::changeLocation(int index)
 {
     const OperationId operation = Ops::newOperation();
+    const QString before = selectedSystemLink();
     const int count = int(locationNodes().size());
     setLocationIndex(std::clamp(index, 0, std::max(0, count - 1)));
     setSystemIndex(0);
     setZoneIndex(1);
+    if (!demoMode() && selectedSystemLink() != before)
+        clearSensorRecords();
     reloadSelection(operation, true);
     return operation;
 }
@@ -529,9 +686,12 @@ OperationId Model::changeLocation(int index)
 OperationId Model::changeSystem(int index)
 {
     const OperationId operation = Ops::newOperation();
+    const QString before = selectedSystemLink();
     const int count = int(systemNodes(selectedLocation()).size());
     setSystemIndex(std::clamp(index, 0, std::max(0, count - 1)));
     setZoneIndex(1);
+    if (!demoMode() && selectedSystemLink() != before)
+        clearSensorRecords();
     reloadSelection(operation, false);
     return operation;
 }
@@ -566,77 +726,45 @@ OperationId Model::loadSensors()
         return operation;
     }
     const auto system = systemData();
-    if (!system) {
+    if (!system || system->getLink(sensorRel(SensorDocument::Config)).isEmpty()) {
+        // Without the configuration there is nothing for a sensor screen to edit.
         Ops::endUnsent(operation, QString(), GET);
         return operation;
     }
-    struct Pending {
-        int remaining = 0;
-        CallPtr failed;
-    };
-    auto pending = std::make_shared<Pending>();
-    const quint64 generation = Ops::generation();
-    const auto finishOne = [operation, pending] {
-        if (--pending->remaining > 0)
-            return;
-        if (pending->failed)
-            Ops::end(operation, errorOf(pending->failed));
-        else
-            Ops::endComplete(operation);
-    };
-
-    // The flags live as long as the model's state, which the test reset assigns in place.
-    ModelState::RequestFlags &flags = requestFlags();
-    struct Kind {
-        QString rel;
-        bool *requesting;
-        bool *initial;
-        std::function<void(const QString &)> store;
-    };
-    const Kind kinds[] = {
-        {QStringLiteral("sensorStatus"), &flags.isRequestingSensorStatus, &flags.isInitialSensorStatusRequest,
-         [](const QString &raw) { setSensorStatusData(std::make_shared<MySolvaneSensorStatusData>(raw)); }},
-        {QStringLiteral("sensorConfig"), &flags.isRequestingSensorConfig, &flags.isInitialSensorConfigRequest,
-         [](const QString &raw) { setSensorConfigData(std::make_shared<MySolvaneSensorConfigData>(raw)); }},
-        {QStringLiteral("sensorProfile"), &flags.isRequestingSensorProfile,
-         &flags.isInitialSensorProfileRequest,
-         [](const QString &raw) { setSensorProfileData(std::make_shared<MySolvaneSensorProfileData>(raw)); }},
-    };
-    std::vector<std::pair<Kind, QString>> toSend;
-    for (const Kind &kind : kinds) {
-        *kind.requesting = true;
-        *kind.initial = false;
-        const QString link = system->getLink(kind.rel);
-        if (!link.isEmpty())
-            toSend.emplace_back(kind, fixAtomLink(link));
-    }
-    if (toSend.empty()) {
-        Ops::endUnsent(operation, QString(), GET);
+    if (!sensorsHaveChanges()) {
+        fetchSensorDocuments(operation,
+                             {SensorDocument::Status, SensorDocument::Config, SensorDocument::Profile});
         return operation;
     }
-    pending->remaining = int(toSend.size());
-    for (const auto &entry : toSend) {
-        const Kind &kind = entry.first;
-        Ops::send(
-            MySolvaneCall::create(entry.second, GET),
-            [kind, generation, finishOne](const CallPtr &call) {
-                if (isCurrent(generation)) {
-                    *kind.initial = false;
-                    kind.store(call->data() ? call->data()->rawResult() : QString());
-                }
-                finishOne();
-            },
-            [kind, generation, pending, finishOne](const CallPtr &call) {
-                if (isCurrent(generation)) {
-                    *kind.requesting = false;
-                    *kind.initial = false;
-                }
-                if (!pending->failed)
-                    pending->failed = call;
-                finishOne();
-            });
-    }
+    // Edits kept from a failed save go first; the configuration held is then the one the service
+    // has, so only the status and the profile are fetched.
+    const quint64 generation = Ops::sensorGeneration();
+    instance()->listenOnce(
+        syncSensorsData(), {MySolvaneEvent::COMPLETE, MySolvaneEvent::ERROR}, instance(),
+        [operation, generation](const MySolvaneEvent &event) {
+            if (event.type == MySolvaneEvent::ERROR)
+                Ops::end(operation, errorOf(event.call));
+            else if (generation != Ops::sensorGeneration())
+                Ops::endUnsent(operation, QString(), GET);
+            else
+                fetchSensorDocuments(operation, {SensorDocument::Status, SensorDocument::Profile});
+        });
     return operation;
+}
+
+void Model::requestSensorStatus()
+{
+    refreshSensorDocument(SensorDocument::Status);
+}
+
+void Model::requestSensorConfig()
+{
+    refreshSensorDocument(SensorDocument::Config);
+}
+
+void Model::requestSensorProfile()
+{
+    refreshSensorDocument(SensorDocument::Profile);
 }
 
 // ---- Zone and day steps ----

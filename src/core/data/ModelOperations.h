@@ -78,6 +78,10 @@ public:
     // The location document has its own generation: a system switch keeps the location.
     static quint64 newLocationGeneration() { return ++s_ids.locationGeneration; }
     static quint64 locationGeneration() { return s_ids.locationGeneration; }
+    // The sensor documents belong to the selected system, not to one load of it: a reload of the
+    // same system keeps them, a switch to another drops them and the answers still on their way.
+    static quint64 newSensorGeneration() { return ++s_ids.sensorGeneration; }
+    static quint64 sensorGeneration() { return s_ids.sensorGeneration; }
 
     // State of the current system load; each new load starts from a fresh one.
     struct SystemLoad {
@@ -112,6 +116,7 @@ private:
         OperationId nextOperation = 0;
         quint64 generation = 0;
         quint64 locationGeneration = 0;
+        quint64 sensorGeneration = 0;
     };
     // The load that owns the system's documents, and the operations waiting for it.
     struct Load {

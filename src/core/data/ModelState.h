@@ -33,9 +33,6 @@ struct ModelState {
         std::shared_ptr<MySolvaneUtilityEventsData> systemUtilityEventsData;
         std::shared_ptr<MySolvaneIduStatusData> systemIduStatusData;
         std::shared_ptr<MySolvaneOduStatusData> systemOduStatusData;
-        std::shared_ptr<MySolvaneSensorStatusData> sensorStatusData;
-        std::shared_ptr<MySolvaneSensorConfigData> sensorConfigData;
-        std::shared_ptr<MySolvaneSensorProfileData> sensorProfileData;
     };
     // The selected location's documents: a location load clears them before its request.
     struct LocationRecords {
@@ -48,11 +45,24 @@ struct ModelState {
         LocationRecords location;
         SystemRecords system;
     };
-    // Edits not yet posted. A successful post clears its own flag; the end of a session (sign-out,
-    // a failed session check) clears them all, so no edit is posted under another session.
+    // The selected system's sensor documents, their edits and requests: they belong to the system,
+    // not to one load of it, so a reload keeps them; another system and a new sign-in (initData)
+    // clear them (Model::clearSensorRecords, which also drops the answers on their way).
+    struct SensorRecords {
+        std::shared_ptr<MySolvaneSensorStatusData> sensorStatusData;
+        std::shared_ptr<MySolvaneSensorConfigData> sensorConfigData;
+        std::shared_ptr<MySolvaneSensorConfigData> sensorConfigDataRestorePoint;
+        std::shared_ptr<MySolvaneSensorProfileData> sensorProfileData;
+        bool sensorsHaveChanges = false;
+        bool isRequestingSensorStatus = false;
+        bool isRequestingSensorConfig = false;
+        bool isRequestingSensorProfile = false;
+    };
+    // Edits of the configuration and the utility event not yet posted. A successful post clears
+    // its own flag; the end of a session (sign-out, a failed session check) clears both, so no edit
+    // is posted under another session.
     struct PendingChanges {
         bool systemHasChanges = false;
-        bool sensorsHaveChanges = false;
         bool systemUtilityEventsHasChanges = false;
     };
     // Kept across loads and sessions: the loads and posts set the synchronisation state, the edit
@@ -62,20 +72,16 @@ struct ModelState {
         QDateTime lastSync;
         std::shared_ptr<MySolvaneCall> lastSyncCall;
         std::shared_ptr<MySolvaneSystemData> systemDataRestorePoint;
-        std::shared_ptr<MySolvaneSensorConfigData> sensorConfigDataRestorePoint;
         StatusCache statusCache;
     };
-    // Set by each unit-status and sensor request and cleared by its answer; nothing resets them.
+    // Set by each unit-status request and cleared by its answer; nothing resets them.
     struct RequestFlags {
         bool isRequestingIduStatus = false;
         bool isInitialIduStatusRequest = false;
         bool isRequestingOduStatus = false;
         bool isInitialOduStatusRequest = false;
-        bool isRequestingSensorStatus = false;
         bool isInitialSensorStatusRequest = false;
-        bool isRequestingSensorConfig = false;
         bool isInitialSensorConfigRequest = false;
-        bool isRequestingSensorProfile = false;
         bool isInitialSensorProfileRequest = false;
     };
     // The selection (all bindable): the loads set it through the setters' rules; nothing resets it.
@@ -100,6 +106,7 @@ struct ModelState {
     };
 
     Records records;
+    SensorRecords sensors;
     PendingChanges changes;
     Synchronisation sync;
     RequestFlags requests;
@@ -115,7 +122,9 @@ struct ModelState {
     static void clearSystemRecords();
     // A location load: the location's records.
     static void clearLocationRecords();
-    // The end of a session: the change flags.
+    // Another system or a new sign-in: the sensor documents, their edits and requests.
+    static void clearSensorRecords();
+    // The end of a session: the change flags of the configuration and the utility event.
     static void clearPendingChanges();
     // Tests only: every group back to its start, silently (no observer is left from the last test).
     static void clearAll();

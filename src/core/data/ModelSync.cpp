@@ -263,7 +263,7 @@ void Model::postSensorConfiguration(OperationId operation)
     post.operation = operation;
     post.record = record;
     post.revision = record->revision();
-    post.generation = Ops::generation();
+    post.generation = Ops::sensorGeneration();
     Ops::setRunning(post);
 
     auto call = MySolvaneCall::create(fixAtomLink(link), POST);
@@ -273,9 +273,14 @@ void Model::postSensorConfiguration(OperationId operation)
         [post](const CallPtr &) {
             if (!Ops::finishRunning(post.operation))
                 return;
+            if (post.generation != Ops::sensorGeneration()) {
+                // Another system's settings are held now; their flag is their own.
+                Ops::endComplete(post.operation);
+                startQueuedPost();
+                return;
+            }
             const auto current = sensorConfigData();
-            if (current && post.generation == Ops::generation() &&
-                (current != post.record || current->revision() != post.revision)) {
+            if (current && (current != post.record || current->revision() != post.revision)) {
                 // Changed while under way: the newer settings go at once, as for the configuration.
                 postSensorConfiguration(post.operation);
                 return;
@@ -365,6 +370,7 @@ void Model::endSession()
 {
     ModelState::clearPendingChanges();
     Ops::endSession();
+    clearSensorRecords();
 }
 
 // ---- Restore points ----
@@ -385,7 +391,7 @@ void Model::restoreSystemData()
 void Model::createSensorConfigDataRestorePoint()
 {
     if (const auto config = sensorConfigData())
-        ModelState::get().sync.sensorConfigDataRestorePoint = config->copy();
+        ModelState::get().sensors.sensorConfigDataRestorePoint = config->copy();
 }
 
 void Model::restoreSensorConfigData()

@@ -249,6 +249,21 @@ QString ScheduleWizard::completeScheduleQuestion()
     return Texts::content(QStringLiteral("scheduleWizard17"));
 }
 
+QString ScheduleWizard::previewTitle()
+{
+    return Texts::content(QStringLiteral("scheduleWizard.previewTitle"));
+}
+
+QString ScheduleWizard::previewCaption(int zone, int dayIndex)
+{
+    const auto system = Model::systemData();
+    QString day = Model::getDayLocalized(dayIndex);
+    if (!system || !system->zoningEnabled())
+        return day;
+    return Texts::format(Texts::content(QStringLiteral("scheduleWizard.previewZoneDay")),
+                         {system->getZoneName(zone), day});
+}
+
 QStringList ScheduleWizard::summaryZoneNames(const ScheduleWizardData &data)
 {
     QStringList names;

@@ -81,6 +81,10 @@ public:
     static QString moreDaysQuestion(bool zoningEnabled);
     static QString moreZonesQuestion();
     static QString completeScheduleQuestion();
+    static QString previewTitle();
+    // Which zone and day the preview shows: the zone's name and the day, or the day alone
+    // without zoning.
+    static QString previewCaption(int zone, int dayIndex);
     // The summary: the chosen zones' names, and the chosen days' texts in week order.
     static QStringList summaryZoneNames(const ScheduleWizardData &data);
     static QStringList summaryDayNames(const ScheduleWizardData &data);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QVariant>
 
@@ -22,3 +23,6 @@ private:
     QString m_name;
     QVariant m_zoneIndex;
 };
+
+// Handed to the settings screen inside its data object.
+Q_DECLARE_METATYPE(WirelessSensorConfigMenuViewModel)

@@ -167,10 +167,10 @@ private slots:
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).label(), Texts::content(QStringLiteral("schedules.menu.item.guided")));
         QCOMPARE(rows.at(1).label(), Texts::content(QStringLiteral("schedules.menu.item.edit")));
-        // The guided way waits for the wizard: its row shows disabled and opens nothing.
+        // The guided way opens the schedule wizard.
         ItemRenderer *guided = menu->list()->rendererAt(menu->rows()->indexOf(ScheduleMenuView::ITEM_GUIDED));
-        QCOMPARE(guided->isEnabled(),
-                 bool(MySolvaneScreens::factory(MySolvaneScreens::SCHEDULE_WIZARD_INTRO_VIEW)));
+        QVERIFY(guided->isEnabled());
+        QVERIFY(MySolvaneScreens::factory(MySolvaneScreens::SCHEDULE_WIZARD_INTRO_VIEW));
         Screenshots::save(m_frame->window(), QStringLiteral("ScheduleMenuView"));
 
         ScreenFrame::click(menu->list()->rendererAt(menu->rows()->indexOf(ScheduleMenuView::ITEM_EDIT)));

@@ -116,13 +116,12 @@ private slots:
         Screenshots::save(frame.window(), QStringLiteral("SensorsSetupView_") + QTest::currentDataTag());
     }
 
-    // The routes no row lists are held for the room-sensor screens; the listed one is built.
+    // Every route has its screen, though the menu lists only the occupancy setup.
     void menuHoldsTheUnlistedRoutes()
     {
-        QVERIFY(SensorsMenuView::routeFactory(SensorsMenuItems::OCCUPANCY_SETUP));
         for (int route : {SensorsMenuItems::SENSORS_STATUS, SensorsMenuItems::BATTERY_OPTIMIZATION,
-                          SensorsMenuItems::CONTROL_SETUP})
-            QVERIFY(SensorsMenuView::routeFactory(route) == nullptr);
+                          SensorsMenuItems::CONTROL_SETUP, SensorsMenuItems::OCCUPANCY_SETUP})
+            QVERIFY(SensorsMenuView::routeFactory(route));
         QVERIFY(SensorsMenuView::routeFactory(7) == nullptr);
     }
 

@@ -42,7 +42,6 @@ void ScheduleMenuView::init()
 {
     MySolvaneView::init();
     m_rows->setRows({
-        // The guided way opens once the wizard is built; until then the row shows disabled.
         MenuRow(QStringLiteral("schedules.menu.item.guided"))
             .value(ITEM_GUIDED)
             .opens(MySolvaneScreens::SCHEDULE_WIZARD_INTRO_VIEW),

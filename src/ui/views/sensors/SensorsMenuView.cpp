@@ -9,7 +9,10 @@
 #include "text/Texts.h"
 #include "viewModels/SensorsMenuItems.h"
 #include "views/menu/MenuRows.h"
+#include "views/sensors/SensorsBatteryOptimizationView.h"
+#include "views/sensors/SensorsControlSetupView.h"
 #include "views/sensors/SensorsSetupView.h"
+#include "views/sensors/SensorsStatusView.h"
 
 #include <QHash>
 #include <QLabel>
@@ -22,9 +25,9 @@ namespace {
 const QHash<int, ScreenFactory> &routes()
 {
     static const QHash<int, ScreenFactory> table = {
-        {SensorsMenuItems::SENSORS_STATUS, nullptr},
-        {SensorsMenuItems::BATTERY_OPTIMIZATION, nullptr},
-        {SensorsMenuItems::CONTROL_SETUP, nullptr},
+        {SensorsMenuItems::SENSORS_STATUS, ViewNavigator::factory<SensorsStatusView>()},
+        {SensorsMenuItems::BATTERY_OPTIMIZATION, ViewNavigator::factory<SensorsBatteryOptimizationView>()},
+        {SensorsMenuItems::CONTROL_SETUP, ViewNavigator::factory<SensorsControlSetupView>()},
         {SensorsMenuItems::OCCUPANCY_SETUP, ViewNavigator::factory<SensorsSetupView>()},
     };
     return table;

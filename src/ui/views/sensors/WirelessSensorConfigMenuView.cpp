@@ -1,0 +1,149 @@
+#include "WirelessSensorConfigMenuView.h"
+
+#include "ViewNavigator.h"
+#include "components/ItemRenderer.h"
+#include "components/MySolvaneList.h"
+#include "components/TwoColumnListItemRenderer.h"
+#include "data/Model.h"
+#include "data/MySolvaneSensorConfigData.h"
+#include "data/MySolvaneSensorProfileData.h"
+#include "data/MySolvaneSystemData.h"
+#include "skins/StyleSheet.h"
+#include "viewModels/WirelessSensorSettings.h"
+#include "views/menu/MenuRows.h"
+#include "views/sensors/SensorsControlSetupView.h"
+#include "views/sensors/WirelessSensorConfigMenuData.h"
+#include "views/sensors/WirelessSensorNameData.h"
+#include "views/sensors/WirelessSensorNameResult.h"
+#include "views/sensors/WirelessSensorNameView.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+WirelessSensorConfigMenuView::WirelessSensorConfigMenuView(QWidget *parent) : MySolvaneView(parent)
+{
+    setObjectName(QStringLiteral("WirelessSensorConfigMenuView"));
+    setTitle(QStringLiteral("Wireless Sensor Config"));
+
+    auto *root = new QWidget;
+    root->setObjectName(QStringLiteral("wirelessConfigContent"));
+    auto *layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 4, 0, 12);
+    layout->setSpacing(12);
+    m_titleLabel = new QLabel;
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    StyleSheet::setStyleName(m_titleLabel, QStringLiteral("whiteLabel largeLabel"));
+    m_list = new MySolvaneList;
+    m_list->setObjectName(QStringLiteral("list"));
+    m_list->setItemRenderer<TwoColumnListItemRenderer>();
+    m_list->setShowHighlight(true);
+    layout->addWidget(m_titleLabel);
+    layout->addWidget(m_list);
+    layout->addStretch(1);
+    setContent({root});
+
+    m_rows = new MenuRows(this, m_list);
+}
+
+void WirelessSensorConfigMenuView::init()
+{
+    MySolvaneView::init();
+    const auto data = dataAs<WirelessSensorConfigMenuData>();
+    if (!data || !data->sensor().canConvert<WirelessSensorConfigMenuViewModel>()) {
+        if (navigator())
+            navigator()->popView();
+        return;
+    }
+    m_sensor = data->sensor().value<WirelessSensorConfigMenuViewModel>();
+    // Back from the name screen: the name it closed with.
+    if (const auto renamed = returnedAs<WirelessSensorNameResult>()) {
+        m_sensor->setName(renamed->value());
+        data->setSensor(QVariant::fromValue(*m_sensor));
+    }
+}
+
+void WirelessSensorConfigMenuView::update()
+{
+    if (!m_sensor)
+        return;
+    m_titleLabel->setText(WirelessSensorSettings::title(*m_sensor));
+    const QList<WirelessSensorSettings::Row> rows =
+        WirelessSensorSettings::rows(*m_sensor, Model::sensorConfigData().get(),
+                                     Model::sensorProfileData().get(), Model::systemData().get());
+    const auto rowAt = [&rows](int value) -> const WirelessSensorSettings::Row * {
+        for (const WirelessSensorSettings::Row &row : rows) {
+            if (row.value == value)
+                return &row;
+        }
+        return nullptr;
+    };
+    const auto detail = [&rowAt](int value) {
+        const WirelessSensorSettings::Row *row = rowAt(value);
+        return row ? row->rightLabel : QString();
+    };
+    const auto enabled = [&rowAt](int value) {
+        const WirelessSensorSettings::Row *row = rowAt(value);
+        return row && row->enabled;
+    };
+    const bool nameEnabled = enabled(WirelessSensorSettings::ROW_NAME);
+    const bool setupEnabled = enabled(WirelessSensorSettings::ROW_SETUP);
+    const bool profiled = rowAt(WirelessSensorSettings::ROW_SERIAL) != nullptr;
+    const auto never = [] { return false; };
+    const auto whenProfiled = [profiled] { return profiled; };
+    m_rows->setRows({
+        MenuRow(QStringLiteral("sensors.wirelessConfig.label.name"))
+            .value(WirelessSensorSettings::ROW_NAME)
+            .detail(detail(WirelessSensorSettings::ROW_NAME))
+            .enabledWhen([nameEnabled] { return nameEnabled; })
+            .does([this] { openName(); }),
+        // Shows the zone; there is nothing to choose behind it.
+        MenuRow(QStringLiteral("sensors.wirelessConfig.label.zone"))
+            .value(WirelessSensorSettings::ROW_ZONE)
+            .detail(detail(WirelessSensorSettings::ROW_ZONE))
+            .does([] {}),
+        MenuRow(QStringLiteral("sensors.wirelessConfig.label.setup"))
+            .value(WirelessSensorSettings::ROW_SETUP)
+            .detail(detail(WirelessSensorSettings::ROW_SETUP))
+            .enabledWhen([setupEnabled] { return setupEnabled; })
+            .does([this] { openSetup(); }),
+        MenuRow(QStringLiteral("sensors.wirelessConfig.label.serial"))
+            .value(WirelessSensorSettings::ROW_SERIAL)
+            .detail(detail(WirelessSensorSettings::ROW_SERIAL))
+            .shownWhen(whenProfiled)
+            .enabledWhen(never),
+        MenuRow(QStringLiteral("sensors.wirelessConfig.label.model"))
+            .value(WirelessSensorSettings::ROW_MODEL)
+            .detail(detail(WirelessSensorSettings::ROW_MODEL))
+            .shownWhen(whenProfiled)
+            .enabledWhen(never),
+        MenuRow(QStringLiteral("sensors.wirelessConfig.label.mac"))
+            .value(WirelessSensorSettings::ROW_MAC)
+            .detail(detail(WirelessSensorSettings::ROW_MAC))
+            .shownWhen(whenProfiled)
+            .enabledWhen(never),
+    });
+    m_list->setFixedHeight(std::max(1, m_list->count()) * ItemRenderer::ROW_HEIGHT + 2);
+}
+
+void WirelessSensorConfigMenuView::openName()
+{
+    const auto config = Model::sensorConfigData();
+    const std::optional<WirelessSensorConfig> entry =
+        config && m_sensor ? config->getWirelessSensor(m_sensor->sensorIndex()) : std::nullopt;
+    if (!entry || !navigator())
+        return;
+    navigator()->pushView(ViewNavigator::factory<WirelessSensorNameView>(),
+                          std::make_shared<WirelessSensorNameData>(*entry));
+}
+
+void WirelessSensorConfigMenuView::openSetup()
+{
+    const std::optional<int> zone =
+        m_sensor ? WirelessSensorSettings::setupZone(m_sensor->zoneIndex(), Model::systemData().get())
+                 : std::nullopt;
+    if (!zone || !navigator())
+        return;
+    Model::setZoneIndex(*zone);
+    navigator()->pushView(ViewNavigator::factory<SensorsControlSetupView>());
+}
