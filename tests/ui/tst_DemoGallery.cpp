@@ -126,6 +126,7 @@
 #include "views/weather/WeatherView.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QtTest>
