@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ComfortFixture.h"
+#include "FeatureScreenFrame.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -10,10 +10,10 @@
 
 class NavigatorScreen;
 
-// The set-up of the vacation screen tests: ComfortFixture's (clock pinned, the stand-in home
+// The set-up of the vacation screen tests: FeatureScreenFrame's (clock pinned, the stand-in home
 // screen, demo documents or a started FakeCloud) with the device's time zone pinned too, the wall
 // control's zone set through the status's local time, and the vacation elements set by name.
-class VacationFixture : public ComfortFixture {
+class VacationFixture : public FeatureScreenFrame {
 public:
     // The device's zone for the fixture's life (an IANA id).
     explicit VacationFixture(const QByteArray &deviceZone = QByteArrayLiteral("America/New_York"));

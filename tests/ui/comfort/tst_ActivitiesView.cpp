@@ -1,4 +1,4 @@
-#include "ComfortFixture.h"
+#include "FeatureScreenFrame.h"
 #include "TestSupport.h"
 
 #include "ViewNavigator.h"
@@ -65,7 +65,7 @@ private slots:
 
     void stepsThroughTheEnabledZonesOnly()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(oddZones()));
         Model::setZoneIndex(5);
         auto *view = f.push<ActivitiesView>();
@@ -152,7 +152,7 @@ private slots:
                    {{QStringLiteral("home"), heat, cool, fan},
                     {QStringLiteral("away"), QStringLiteral("60"), QStringLiteral("85"),
                      QStringLiteral("off")}}});
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(doc.record()));
         auto *view = f.push<ActivitiesView>();
         ActivityRow *home = view->row(QStringLiteral("home"));
@@ -193,7 +193,7 @@ private slots:
             .config(QStringLiteral("cfgfan"), fan)
             .config(QStringLiteral("cfgzoning"), zoning)
             .standardZones({1, 2});
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(doc.record()));
         auto *view = f.push<ActivitiesView>();
         for (ActivityRow *row : view->rows())
@@ -209,7 +209,7 @@ private slots:
     // Rebuilt while the system reloads (no record): every value shows "--" and nothing breaks.
     void withoutARecordEverythingShowsDashes()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         Model::setSystemData(nullptr);
         auto *view = f.push<ActivitiesView>();
@@ -233,7 +233,7 @@ private slots:
 
     void anActivityOpensItsEditorAndTheOverviewShowsWhatItLeft()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(oddZones()));
         Model::setZoneIndex(3);
         auto *view = f.push<ActivitiesView>();
@@ -273,7 +273,7 @@ private slots:
         const QString name = QStringLiteral("Den & <b>Study</b>");
         SystemDocument doc;
         doc.zone(numberedZone(1, true, name)).zone(numberedZone(2, true));
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(doc.record()));
         auto *view = f.push<ActivitiesView>();
         QCOMPARE(view->zoneBar()->caption(), name);

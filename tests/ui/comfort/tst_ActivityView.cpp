@@ -1,4 +1,4 @@
-#include "ComfortFixture.h"
+#include "FeatureScreenFrame.h"
 #include "TestSupport.h"
 
 #include "FakeCloud.h"
@@ -74,7 +74,7 @@ std::shared_ptr<SD> zoneTwo(const QString &units, const QString &deadBand, const
 class tst_ActivityView : public QObject {
     Q_OBJECT
 
-    static ActivityView *open(ComfortFixture &f, int zone, const QString &activity)
+    static ActivityView *open(FeatureScreenFrame &f, int zone, const QString &activity)
     {
         Model::setZoneIndex(zone);
         Model::setZoneActivity(activity);
@@ -148,7 +148,7 @@ private slots:
         QFETCH(double, heatAfter);
         QFETCH(double, coolAfter);
         QFETCH(QStringList, shownAfter);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(zoneTwo(units, deadBand, heat, cool)));
         ActivityView *view = open(f, 2, QStringLiteral("home"));
         QVERIFY(view);
@@ -165,7 +165,7 @@ private slots:
     // Save posts only after a step, and a step at the end of the list is one.
     void saveAfterAStepPosts()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startCloud([](SD &system) {
             system.setZoneActivityCoolSetPoint(1, QStringLiteral("home"), 80);
             system.setZoneActivityHeatSetPoint(1, QStringLiteral("home"), 50);
@@ -189,7 +189,7 @@ private slots:
 
     void fanStopsAtItsEnds()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(zoneTwo(QStringLiteral("F"), QStringLiteral("2"), QStringLiteral("70"),
                                     QStringLiteral("74"), QStringLiteral("high"))));
         ActivityView *view = open(f, 2, QStringLiteral("home"));
@@ -210,7 +210,7 @@ private slots:
     // A fan mode that is none of the list's leaves the first item; the first step writes a mode.
     void unknownFanStepsFromTheFirstItem()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(zoneTwo(QStringLiteral("F"), QStringLiteral("2"), QStringLiteral("70"),
                                     QStringLiteral("74"), QStringLiteral("turbo"))));
         ActivityView *view = open(f, 2, QStringLiteral("home"));
@@ -229,10 +229,10 @@ private slots:
     void awaySetsLimitsWithTheSetbackOn()
     {
         QFETCH(bool, backKey);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(
             zoneTwo(QStringLiteral("F"), QStringLiteral("2"), QStringLiteral("60"), QStringLiteral("85"))));
-        const QString entry = ComfortFixture::documentText(*Model::systemData());
+        const QString entry = FeatureScreenFrame::documentText(*Model::systemData());
         ActivityView *view = open(f, 2, QStringLiteral("away"));
         QVERIFY(!view->radioButtonGroup()->isHidden());
         QCOMPARE(view->radioButtonGroup()->selectedValue().toString(), QStringLiteral("on"));
@@ -255,7 +255,7 @@ private slots:
             ScreenFrame::click(view->backButton());
         QVERIFY(f.frame().top<standin::HomeView>());
         QCOMPARE(Model::systemData()->getZoneSmartSetback(2), QStringLiteral("on"));
-        QCOMPARE(ComfortFixture::documentText(*Model::systemData()), entry);
+        QCOMPARE(FeatureScreenFrame::documentText(*Model::systemData()), entry);
         QVERIFY(!Model::systemHasChanges());
     }
 
@@ -269,7 +269,7 @@ private slots:
     void onlyAwayHasTheSetback()
     {
         QFETCH(QString, activity);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(
             zoneTwo(QStringLiteral("F"), QStringLiteral("2"), QStringLiteral("60"), QStringLiteral("85"))));
         ActivityView *view = open(f, 2, activity);
@@ -303,7 +303,7 @@ private slots:
         QFETCH(QString, selected);
         SystemDocument doc;
         doc.config(QStringLiteral("cfgtype"), type).config(QStringLiteral("cfgfan"), fan).standardZones({1});
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(doc.record()));
         ActivityView *view = open(f, 1, QStringLiteral("home"));
         QCOMPARE((QList<bool>{!view->heatEditor()->isHidden(), !view->coolEditor()->isHidden(),
@@ -328,11 +328,11 @@ private slots:
     // Tapping a value selects its editor and nothing else changes.
     void tappingAValueSelectsItsEditor()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(
             zoneTwo(QStringLiteral("C"), QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("24"))));
         ActivityView *view = open(f, 2, QStringLiteral("home"));
-        const QString entry = ComfortFixture::documentText(*Model::systemData());
+        const QString entry = FeatureScreenFrame::documentText(*Model::systemData());
         ScreenFrame::click(view->heatEditor()->setPointButton());
         QCOMPARE(view->setPointMode(), QStringLiteral("heat"));
         QCOMPARE(view->heatEditor()->currentState(), SetPointEditor::STATE_SELECTED);
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(view->setPointMode(), QStringLiteral("cool"));
         QCOMPARE(view->heatEditor()->currentState(), SetPointEditor::STATE_DEFAULT);
         QCOMPARE(shown(view->coolEditor()), QStringLiteral("24.0°"));
-        QCOMPARE(ComfortFixture::documentText(*Model::systemData()), entry);
+        QCOMPARE(FeatureScreenFrame::documentText(*Model::systemData()), entry);
         QVERIFY(!view->viewHasChanges());
         Screenshots::save(f.window(), QStringLiteral("ActivityView_celsius"));
     }
@@ -380,7 +380,7 @@ private slots:
         QFETCH(QString, style);
         QFETCH(QString, help);
         QFETCH(QString, analytics);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(
             zoneTwo(QStringLiteral("F"), QStringLiteral("2"), QStringLiteral("66"), QStringLiteral("78"))));
         if (!zoning)
@@ -401,7 +401,7 @@ private slots:
     // In demo mode a save after a step completes at once and the overview shows the new values.
     void demoSaveClosesAtOnce()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         Model::setZoneIndex(1);
         f.push<ActivitiesView>();

@@ -1,4 +1,4 @@
-#include "ComfortFixture.h"
+#include "FeatureScreenFrame.h"
 #include "TestSupport.h"
 
 #include "FakeCloud.h"
@@ -81,7 +81,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, edited);
         QFETCH(QString, server);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         // Zone 2 runs home at 66 / 77, to be copied onto zone 1 (68 / 74).
         QVERIFY(f.startCloud([](SD &system) {
             system.setZoneActivityCoolSetPoint(2, QStringLiteral("home"), 77);
@@ -121,7 +121,7 @@ private slots:
                 system.setHeatSource(SD::HEAT_SOURCE_IDU);
             });
         } else {
-            f.cloud()->failOnce(QStringLiteral("POST"), ComfortFixture::configPath(),
+            f.cloud()->failOnce(QStringLiteral("POST"), FeatureScreenFrame::configPath(),
                                 FakeCloudFault::status(status));
         }
         NavigatorScreen *saving = f.frame().top();

@@ -1,4 +1,4 @@
-#include "ComfortFixture.h"
+#include "FeatureScreenFrame.h"
 #include "TestSupport.h"
 
 #include "FakeCloud.h"
@@ -55,7 +55,7 @@ class tst_CopyZoneActivitiesView : public QObject {
     Q_OBJECT
 
     // The overview on zone 2, then the copy screen over it.
-    static CopyZoneActivitiesView *openFromZoneTwo(ComfortFixture &f)
+    static CopyZoneActivitiesView *openFromZoneTwo(FeatureScreenFrame &f)
     {
         Model::setZoneIndex(2);
         auto *overview = f.push<ActivitiesView>();
@@ -68,7 +68,7 @@ private slots:
 
     void copyOntoOtherZonesPostsOnce()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startCloud(distinctZoneTwo));
         const auto before = Model::systemData()->copy();
         CopyZoneActivitiesView *copy = openFromZoneTwo(f);
@@ -77,7 +77,8 @@ private slots:
         QCOMPARE(grid->button(1)->text(), QStringLiteral("Living Room"));
         ScreenFrame::click(grid->button(1));
         ScreenFrame::click(grid->button(3));
-        f.cloud()->failOnce(QStringLiteral("POST"), ComfortFixture::configPath(), FakeCloudFault::delay(300));
+        f.cloud()->failOnce(QStringLiteral("POST"), FeatureScreenFrame::configPath(),
+                            FakeCloudFault::delay(300));
         ScreenFrame::click(copy->doneButton());
 
         // While the post runs: busy, and a tap on the background changes nothing.
@@ -91,18 +92,18 @@ private slots:
         QTRY_VERIFY(f.frame().top<ActivitiesView>());
         QCOMPARE(f.configPosts(), 1);
         const auto posted = f.lastPostedConfig();
-        const QString source = ComfortFixture::activitiesText(*before, 2);
+        const QString source = FeatureScreenFrame::activitiesText(*before, 2);
         for (int zone : {1, 3}) {
-            QCOMPARE(ComfortFixture::activitiesText(*posted, zone), source);
-            QCOMPARE(ComfortFixture::zoneChildText(*posted, zone, QStringLiteral("setback")),
+            QCOMPARE(FeatureScreenFrame::activitiesText(*posted, zone), source);
+            QCOMPARE(FeatureScreenFrame::zoneChildText(*posted, zone, QStringLiteral("setback")),
                      QStringLiteral("on"));
             for (const char *kept : {"name", "enabled", "hold", "otmr", "holdActivity", "occEnabled"})
-                QCOMPARE(ComfortFixture::zoneChildText(*posted, zone, QString::fromLatin1(kept)),
-                         ComfortFixture::zoneChildText(*before, zone, QString::fromLatin1(kept)));
-            QCOMPARE(ComfortFixture::zoneChildXml(*posted, zone, QStringLiteral("program")),
-                     ComfortFixture::zoneChildXml(*before, zone, QStringLiteral("program")));
+                QCOMPARE(FeatureScreenFrame::zoneChildText(*posted, zone, QString::fromLatin1(kept)),
+                         FeatureScreenFrame::zoneChildText(*before, zone, QString::fromLatin1(kept)));
+            QCOMPARE(FeatureScreenFrame::zoneChildXml(*posted, zone, QStringLiteral("program")),
+                     FeatureScreenFrame::zoneChildXml(*before, zone, QStringLiteral("program")));
         }
-        QCOMPARE(ComfortFixture::activitiesText(*posted, 2), source);
+        QCOMPARE(FeatureScreenFrame::activitiesText(*posted, 2), source);
         QVERIFY(!Model::systemHasChanges());
 
         // Back on zone 2 nothing moved; zone 1 shows the copied values.
@@ -117,24 +118,24 @@ private slots:
     // A copy onto the source zone alone changes nothing, but it is a copy: it is posted.
     void onlyTheSourceZoneStillPosts()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startCloud(distinctZoneTwo));
-        const QString entry = ComfortFixture::documentText(*Model::systemData());
+        const QString entry = FeatureScreenFrame::documentText(*Model::systemData());
         CopyZoneActivitiesView *copy = openFromZoneTwo(f);
         ScreenFrame::click(copy->buttonGrid()->button(2));
         ScreenFrame::click(copy->doneButton());
         QTRY_VERIFY(f.frame().top<ActivitiesView>());
         QCOMPARE(f.configPosts(), 1);
-        QCOMPARE(ComfortFixture::activitiesText(*f.lastPostedConfig(), 2),
-                 ComfortFixture::activitiesText(SD(entry), 2));
+        QCOMPARE(FeatureScreenFrame::activitiesText(*f.lastPostedConfig(), 2),
+                 FeatureScreenFrame::activitiesText(SD(entry), 2));
     }
 
     // Copy with nothing on, and Back, close without writing or sending anything.
     void nothingChosenSendsNothing()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startCloud(distinctZoneTwo));
-        const QString entry = ComfortFixture::documentText(*Model::systemData());
+        const QString entry = FeatureScreenFrame::documentText(*Model::systemData());
         CopyZoneActivitiesView *copy = openFromZoneTwo(f);
         ScreenFrame::click(copy->doneButton());
         QVERIFY(f.frame().top<ActivitiesView>());
@@ -145,7 +146,7 @@ private slots:
         QVERIFY(f.frame().top<ActivitiesView>());
         QTest::qWait(100);
         QCOMPARE(f.configPosts(), 0);
-        QCOMPARE(ComfortFixture::documentText(*Model::systemData()), entry);
+        QCOMPARE(FeatureScreenFrame::documentText(*Model::systemData()), entry);
         QVERIFY(!Model::systemHasChanges());
     }
 
@@ -159,7 +160,7 @@ private slots:
             .zone({3, QStringLiteral("Den & <i>Study</i>"), true, {}})
             .zone({4, QStringLiteral("Garage"), false, {}})
             .standardZones({5});
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(doc.record()));
         Model::setZoneIndex(5);
         auto *copy = f.push<CopyZoneActivitiesView>();
@@ -198,8 +199,8 @@ private slots:
         QCOMPARE(grid->selectedZoneIds(), QStringList{QStringLiteral("3")});
         ScreenFrame::click(copy->doneButton());
         QVERIFY(f.frame().top<standin::HomeView>());
-        QCOMPARE(ComfortFixture::activitiesText(*Model::systemData(), 3),
-                 ComfortFixture::activitiesText(*Model::systemData(), 5));
+        QCOMPARE(FeatureScreenFrame::activitiesText(*Model::systemData(), 3),
+                 FeatureScreenFrame::activitiesText(*Model::systemData(), 5));
         QCOMPARE(Model::systemData()->getZoneName(3), QStringLiteral("Den & <i>Study</i>"));
     }
 
@@ -207,7 +208,7 @@ private slots:
     {
         SystemDocument doc;
         doc.standardZones({1});
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(doc.record()));
         auto *copy = f.push<CopyZoneActivitiesView>();
         QCOMPARE(copy->buttonGrid()->button(1)->text(), QStringLiteral("Zone 1"));

@@ -1,4 +1,4 @@
-#include "ComfortFixture.h"
+#include "FeatureScreenFrame.h"
 #include "TestSupport.h"
 
 #include "FakeCloud.h"
@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, caption);
         QFETCH(QString, help);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         DocumentEdit::setSystemText(QStringLiteral("profile/idusource"), source);
         auto *view = f.push<HeatSourceView>();
@@ -119,7 +119,7 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(QString, selected);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         DocumentEdit::setSystemText(QStringLiteral("config/heatsource"), stored);
         auto *view = f.push<HeatSourceView>();
@@ -146,7 +146,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QStringList, taps);
         QFETCH(QString, posted);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startCloud([&stored](SD &system) { system.setHeatSource(stored); }));
         if (stored.isNull())
             DocumentEdit::setSystemText(QStringLiteral("config/heatsource"), QString());
@@ -174,9 +174,9 @@ private slots:
     void cancelLeavesTheDocumentAsAtEntry()
     {
         QFETCH(bool, backKey);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
-        const QString entry = ComfortFixture::documentText(*Model::systemData());
+        const QString entry = FeatureScreenFrame::documentText(*Model::systemData());
         auto *view = f.push<HeatSourceView>();
         if (!backKey)
             Screenshots::save(f.window(), QStringLiteral("HeatSourceView_gas"));
@@ -189,7 +189,7 @@ private slots:
         else
             ScreenFrame::click(view->backButton());
         QVERIFY(f.frame().top<standin::HomeView>());
-        QCOMPARE(ComfortFixture::documentText(*Model::systemData()), entry);
+        QCOMPARE(FeatureScreenFrame::documentText(*Model::systemData()), entry);
         QVERIFY(!Model::systemHasChanges());
     }
 };

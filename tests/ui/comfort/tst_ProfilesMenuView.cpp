@@ -1,4 +1,4 @@
-#include "ComfortFixture.h"
+#include "FeatureScreenFrame.h"
 #include "TestSupport.h"
 
 #include "IViewData.h"
@@ -132,7 +132,7 @@ private slots:
         QFETCH(QString, firmware);
         QFETCH(bool, humidity);
         QFETCH(bool, windowProtection);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo(system(humidifier, ventilator, odu, firmware)));
         auto *menu = f.push<ProfilesMenuView>();
         QVERIFY(menu);
@@ -147,7 +147,7 @@ private slots:
     void rowsOpenTheRegisteredScreens()
     {
         MySolvaneScreens::resetFactories();
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         auto *menu = f.push<ProfilesMenuView>();
         const QList<Row> rows = shownRows(menu);
@@ -164,7 +164,7 @@ private slots:
 
     void rowsOpenTheirScreens()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         auto *menu = f.push<ProfilesMenuView>();
         QCOMPARE(menu->titleLabel()->text(), Texts::content(QStringLiteral("profilesTitle1")));
@@ -194,7 +194,7 @@ private slots:
 
     void disabledHumidityRowOpensNothing()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(
             f.startDemo(system(QStringLiteral("off"), QStringLiteral("off"), QStringLiteral("none"), VARN)));
         auto *menu = f.push<ProfilesMenuView>();

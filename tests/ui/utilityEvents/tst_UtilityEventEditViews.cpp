@@ -1,4 +1,4 @@
-#include "ComfortFixture.h"
+#include "FeatureScreenFrame.h"
 #include "TestSupport.h"
 
 #include "FakeCloud.h"
@@ -32,7 +32,7 @@ using SD = MySolvaneSystemData;
 
 enum class Screen { PriceLimitOffset, PriceSetpoints, DemandOffset, DemandSetpoints, ResponseLimits };
 
-UtilityEventSetupEditView *push(ComfortFixture &f, Screen screen)
+UtilityEventSetupEditView *push(FeatureScreenFrame &f, Screen screen)
 {
     switch (screen) {
     case Screen::PriceLimitOffset:
@@ -60,7 +60,7 @@ void setUtilityText(const QString &name, const QString &value)
                                 value == Fixtures::ABSENT ? QString() : value);
 }
 
-QString posted(const ComfortFixture &f, const QString &name)
+QString posted(const FeatureScreenFrame &f, const QString &name)
 {
     return f.lastPostedConfig()->config().child(QStringLiteral("utilityEvent")).childText(name);
 }
@@ -155,11 +155,11 @@ private slots:
         QFETCH(QString, offsetCaptionKey);
         QFETCH(bool, pair);
         QFETCH(QString, units);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         if (units == SD::UNITS_C)
             toCelsius();
-        const QString entry = ComfortFixture::documentText(*Model::systemData());
+        const QString entry = FeatureScreenFrame::documentText(*Model::systemData());
         UtilityEventSetupEditView *view = push(f, screen);
         QVERIFY(view);
         QCOMPARE(view->titleLabel()->text(), Texts::content(titleKey));
@@ -226,7 +226,7 @@ private slots:
         }
         // Every element of the demo system is there: entry writes nothing.
         QVERIFY(!view->viewHasChanges());
-        QCOMPARE(ComfortFixture::documentText(*Model::systemData()), entry);
+        QCOMPARE(FeatureScreenFrame::documentText(*Model::systemData()), entry);
         Screenshots::save(f.window(), view->objectName() + QLatin1Char('_') + units);
         if (pair) {
             // The arrows go to the stepper tapped last; the price stepper keeps its own.
@@ -288,7 +288,7 @@ private slots:
         QFETCH(bool, up);
         QFETCH(QString, shownAfter);
         QFETCH(QString, written);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         DocumentEdit::setSystemText(QStringLiteral("config/cfgem"), units);
         setUtilityText(QStringLiteral("demandOffset"), stored);
@@ -349,7 +349,7 @@ private slots:
         QFETCH(QString, shownAfter);
         QFETCH(QString, written);
         for (const Screen screen : {Screen::PriceLimitOffset, Screen::PriceSetpoints}) {
-            ComfortFixture f;
+            FeatureScreenFrame f;
             QVERIFY(f.startDemo());
             setUtilityText(QStringLiteral("priceLimit"), stored);
             UtilityEventSetupEditView *view = push(f, screen);
@@ -447,7 +447,7 @@ private slots:
         QFETCH(QString, coolShown);
         QFETCH(QString, heatAfter);
         QFETCH(QString, coolAfter);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         const auto [heatName, coolName] = pairElements(screen);
         DocumentEdit::setSystemText(QStringLiteral("config/cfgem"), units);
@@ -562,7 +562,7 @@ private slots:
         QFETCH(QString, coolShown);
         QFETCH(QString, heatAfter);
         QFETCH(QString, coolAfter);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         setUtilityText(QStringLiteral("demandHtAbs"), heat);
         setUtilityText(QStringLiteral("demandClAbs"), cool);
@@ -595,21 +595,21 @@ private slots:
     void cancelAndBackKeyPutEverythingBack()
     {
         QFETCH(bool, backKey);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         setUtilityText(QStringLiteral("priceHtAbs"), Fixtures::ABSENT);
-        const QString entry = ComfortFixture::documentText(*Model::systemData());
+        const QString entry = FeatureScreenFrame::documentText(*Model::systemData());
         UtilityEventSetupEditView *view = push(f, Screen::PriceSetpoints);
         QVERIFY(view->viewHasChanges());
         ScreenFrame::click(view->priceEditor()->setPointUpButton());
         ScreenFrame::click(view->heatEditor()->setPointUpButton());
-        QVERIFY(ComfortFixture::documentText(*Model::systemData()) != entry);
+        QVERIFY(FeatureScreenFrame::documentText(*Model::systemData()) != entry);
         if (backKey)
             QVERIFY(f.navigator()->handleBackKey());
         else
             ScreenFrame::click(view->backButton());
         QVERIFY(f.frame().top<standin::HomeView>());
-        QCOMPARE(ComfortFixture::documentText(*Model::systemData()), entry);
+        QCOMPARE(FeatureScreenFrame::documentText(*Model::systemData()), entry);
         QVERIFY(!Model::systemHasChanges());
     }
 
@@ -617,7 +617,7 @@ private slots:
     // were.
     void saveSendsWhatWasStepped()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startCloud([](SD &system) {
             system.setUtilityEventPriceLimit(1200);
             system.setUtilityEventDemandHtAbs(80);
@@ -669,7 +669,7 @@ private slots:
     // A missing offset is written "0" on entry and goes with Save without a tap.
     void missingOffsetIsPostedAsZero()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startCloud());
         setUtilityText(QStringLiteral("demandOffset"), Fixtures::ABSENT);
         UtilityEventSetupEditView *view = push(f, Screen::DemandOffset);
@@ -685,12 +685,12 @@ private slots:
 
     void failedSaveKeepsTheStep()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startCloud());
         UtilityEventSetupEditView *view = push(f, Screen::ResponseLimits);
         ScreenFrame::click(view->heatEditor()->setPointUpButton());
         QCOMPARE(utilityText(QStringLiteral("minLimit")), QStringLiteral("59"));
-        f.cloud()->failOnce(QStringLiteral("POST"), ComfortFixture::configPath(),
+        f.cloud()->failOnce(QStringLiteral("POST"), FeatureScreenFrame::configPath(),
                             FakeCloudFault::status(500));
         ScreenFrame::click(view->doneButton());
         QTRY_VERIFY_WITH_TIMEOUT(f.frame().top<standin::HomeView>(), 10000);
@@ -706,7 +706,7 @@ private slots:
     // A change of units converts what is there and creates nothing.
     void unitsChangeCreatesNoElement()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         setUtilityText(QStringLiteral("demandOffset"), Fixtures::ABSENT);
         setUtilityText(QStringLiteral("priceHtAbs"), QStringLiteral(""));

@@ -1,4 +1,4 @@
-#include "ComfortFixture.h"
+#include "FeatureScreenFrame.h"
 #include "TestSupport.h"
 
 #include "FakeCloud.h"
@@ -44,7 +44,7 @@ void setUtilityText(const QString &name, const QString &value)
                                 value == Fixtures::ABSENT ? QString() : value);
 }
 
-UtilityEventSetupResponseView *push(ComfortFixture &f, const QString &element)
+UtilityEventSetupResponseView *push(FeatureScreenFrame &f, const QString &element)
 {
     if (element == PRICE)
         return f.push<UtilityEventSetupPriceResponseView>();
@@ -59,7 +59,7 @@ int checkedButtons(UtilityEventSetupResponseView *view)
     return count;
 }
 
-QString posted(const ComfortFixture &f, const QString &name)
+QString posted(const FeatureScreenFrame &f, const QString &name)
 {
     return f.lastPostedConfig()->config().child(QStringLiteral("utilityEvent")).childText(name);
 }
@@ -93,7 +93,7 @@ private slots:
         QFETCH(QString, help);
         QFETCH(QString, analytics);
         for (const QString &units : {QStringLiteral("F"), QStringLiteral("C")}) {
-            ComfortFixture f;
+            FeatureScreenFrame f;
             QVERIFY(f.startDemo());
             Model::systemData()->setCfgem(units);
             UtilityEventSetupResponseView *view = push(f, element);
@@ -146,7 +146,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, selected);
         QFETCH(QString, after);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         setUtilityText(element, stored);
         const QString other = element == PRICE ? DEMAND : PRICE;
@@ -177,7 +177,7 @@ private slots:
 
     void backKeyPutsTheStoredAnswerBack()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         UtilityEventSetupResponseView *view = push(f, PRICE);
         ScreenFrame::click(view->absoluteButton());
@@ -191,7 +191,7 @@ private slots:
     // the set points.
     void saveAgainstTheCloud()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startCloud([](SD &system) { system.setUtilityEventPriceResp(QString()); }));
         setUtilityText(PRICE, Fixtures::ABSENT);
         f.pushFactory(MySolvaneScreens::factory(MySolvaneScreens::UTILITY_EVENT_SETUP_VIEW));

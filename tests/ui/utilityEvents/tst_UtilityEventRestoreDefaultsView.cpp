@@ -1,4 +1,4 @@
-#include "ComfortFixture.h"
+#include "FeatureScreenFrame.h"
 #include "TestSupport.h"
 
 #include "FakeCloud.h"
@@ -31,13 +31,13 @@ QString utilityText(const QString &name)
     return DocumentEdit::systemText(QStringLiteral("config/utilityEvent/") + name).value_or(Fixtures::ABSENT);
 }
 
-QString posted(const ComfortFixture &f, const QString &name)
+QString posted(const FeatureScreenFrame &f, const QString &name)
 {
     return f.lastPostedConfig()->config().child(QStringLiteral("utilityEvent")).childText(name);
 }
 
 // The restore screen over the setup menu, as the menu's last row opens it.
-View *open(ComfortFixture &f)
+View *open(FeatureScreenFrame &f)
 {
     f.push<UtilityEventSetupView>();
     f.push<View>();
@@ -70,7 +70,7 @@ private slots:
     void onlyTheTwoAnswers()
     {
         for (const QString &units : {QStringLiteral("F"), QStringLiteral("C")}) {
-            ComfortFixture f;
+            FeatureScreenFrame f;
             QVERIFY(f.startDemo());
             Model::systemData()->setCfgem(units);
             View *view = open(f);
@@ -104,9 +104,9 @@ private slots:
     void noAndTheBackKeyWriteNothing()
     {
         QFETCH(bool, backKey);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startCloud());
-        const QString entry = ComfortFixture::documentText(*Model::systemData());
+        const QString entry = FeatureScreenFrame::documentText(*Model::systemData());
         View *view = open(f);
         if (backKey)
             QVERIFY(f.navigator()->handleBackKey());
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(f.frame().top<UtilityEventSetupView>());
         QTest::qWait(50);
         QCOMPARE(f.configPosts(), 0);
-        QCOMPARE(ComfortFixture::documentText(*Model::systemData()), entry);
+        QCOMPARE(FeatureScreenFrame::documentText(*Model::systemData()), entry);
         QCOMPARE(utilityText(QStringLiteral("restoreDefaults")), QStringLiteral("off"));
         QVERIFY(!Model::systemHasChanges());
     }
@@ -124,7 +124,7 @@ private slots:
     // repeats the request, and one made after the service's configuration changed gets its 412.
     void yesPostsTheFlagAndKeepsIt()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startCloud());
         View *view = open(f);
         ScreenFrame::click(view->yesButton());
@@ -156,11 +156,11 @@ private slots:
 
     void yesWithTheServiceDownKeepsTheFlagPending()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startCloud());
         View *view = open(f);
         // No answer (the network layer sends a post once more when the connection closes unanswered).
-        f.cloud()->fail(QStringLiteral("POST"), ComfortFixture::configPath(), FakeCloudFault::drop(), 2);
+        f.cloud()->fail(QStringLiteral("POST"), FeatureScreenFrame::configPath(), FakeCloudFault::drop(), 2);
         ScreenFrame::click(view->yesButton());
         QTRY_VERIFY_WITH_TIMEOUT(f.frame().top<UtilityEventSetupView>(), 10000);
         QVERIFY(MySolvanePopupManager::isPopupOpen());

@@ -1,4 +1,4 @@
-#include "ComfortFixture.h"
+#include "FeatureScreenFrame.h"
 #include "TestSupport.h"
 
 #include "MySolvaneScreens.h"
@@ -32,13 +32,13 @@
 namespace {
 using View = UtilityEventSetupView;
 
-View *open(ComfortFixture &f)
+View *open(FeatureScreenFrame &f)
 {
     f.pushFactory(MySolvaneScreens::factory(MySolvaneScreens::UTILITY_EVENT_SETUP_VIEW));
     return f.frame().top<View>();
 }
 
-void tapRow(ComfortFixture &f, int value)
+void tapRow(FeatureScreenFrame &f, int value)
 {
     auto *view = f.frame().top<View>();
     QVERIFY(view);
@@ -71,7 +71,7 @@ private slots:
     void sixRowsInOrder()
     {
         QFETCH(QString, units);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         Model::systemData()->setCfgem(units);
         View *view = open(f);
@@ -109,7 +109,7 @@ private slots:
     {
         QFETCH(QString, response);
         QFETCH(bool, setPoints);
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         QVERIFY(open(f));
         // Changed after the menu was built: the tap reads it.
@@ -130,7 +130,7 @@ private slots:
 
     void rowsOpenTheirScreens()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         QVERIFY(open(f));
         // The demo system answers price events by offset and demand events absolutely.
@@ -160,7 +160,7 @@ private slots:
 
     void mainMenuRowOpensTheSetupMenu()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         f.pushFactory(MySolvaneScreens::factory(MySolvaneScreens::MENU_VIEW));
         auto *menu = f.frame().top<MenuView>();
@@ -181,7 +181,7 @@ private slots:
 
     void withoutASystemRecordTheRowsStillOpen()
     {
-        ComfortFixture f;
+        FeatureScreenFrame f;
         QVERIFY(f.startDemo());
         QVERIFY(open(f));
         Model::setSystemData(nullptr);

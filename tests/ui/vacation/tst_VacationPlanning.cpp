@@ -162,9 +162,9 @@ private slots:
             VacationFixture f;
             QVERIFY(f.startCloud([](SD &system) { system.setVacat(SD::VACATION_MODE_ON); }));
             f.push<VacationView>();
-            const QString atMenu = ComfortFixture::documentText(*Model::systemData());
+            const QString atMenu = FeatureScreenFrame::documentText(*Model::systemData());
             QVERIFY(planToReview(f, VacationView::EDIT, true, true));
-            QVERIFY(ComfortFixture::documentText(*Model::systemData()) != atMenu);
+            QVERIFY(FeatureScreenFrame::documentText(*Model::systemData()) != atMenu);
             // Review, end and set-point screens close without restoring.
             ScreenFrame::click(f.top<VacationSaveView>()->backButton());
             QVERIFY(f.navigator()->handleBackKey());
@@ -172,13 +172,13 @@ private slots:
             ScreenFrame::click(f.top<VacationSetPointView>()->backButton());
             auto *leave = f.top<VacationLeaveView>();
             QVERIFY(leave);
-            QVERIFY(ComfortFixture::documentText(*Model::systemData()) != atMenu);
+            QVERIFY(FeatureScreenFrame::documentText(*Model::systemData()) != atMenu);
             if (backKey)
                 QVERIFY(f.navigator()->handleBackKey());
             else
                 ScreenFrame::click(leave->backButton());
             QVERIFY(f.top<VacationView>());
-            QCOMPARE(ComfortFixture::documentText(*Model::systemData()), atMenu);
+            QCOMPARE(FeatureScreenFrame::documentText(*Model::systemData()), atMenu);
             QVERIFY(!Model::systemHasChanges());
             QCOMPARE(f.configPosts(), 0);
         }
@@ -230,7 +230,7 @@ private slots:
         if (status == 412)
             f.editServerSystem([](SD &system) { system.setVacmint(55); });
         else
-            f.cloud()->failOnce(QStringLiteral("POST"), ComfortFixture::configPath(),
+            f.cloud()->failOnce(QStringLiteral("POST"), FeatureScreenFrame::configPath(),
                                 FakeCloudFault::status(status));
         ScreenFrame::click(review->doneButton());
         QTRY_VERIFY_WITH_TIMEOUT(f.top<VacationView>() && !f.top<VacationView>()->isWaiting(), 10000);
@@ -274,10 +274,10 @@ private slots:
         if (status == 412)
             f.editServerSystem([](SD &system) { system.setVacat(SD::VACATION_MODE_ON); });
         else if (status == 200)
-            f.cloud()->failOnce(QStringLiteral("POST"), ComfortFixture::configPath(),
+            f.cloud()->failOnce(QStringLiteral("POST"), FeatureScreenFrame::configPath(),
                                 FakeCloudFault::delay(300));
         else
-            f.cloud()->failOnce(QStringLiteral("POST"), ComfortFixture::configPath(),
+            f.cloud()->failOnce(QStringLiteral("POST"), FeatureScreenFrame::configPath(),
                                 FakeCloudFault::status(status));
 
         ScreenFrame::click(menu->list()->rendererAt(menu->rows()->indexOf(VacationView::CANCEL)));

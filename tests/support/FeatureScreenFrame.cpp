@@ -1,4 +1,4 @@
-#include "ComfortFixture.h"
+#include "FeatureScreenFrame.h"
 
 #include "CloudSignIn.h"
 #include "FakeCloud.h"
@@ -27,14 +27,14 @@ XmlElementView zoneElement(const MySolvaneSystemData &system, int zone)
 }
 } // namespace
 
-ComfortFixture::CleanModel::CleanModel()
+FeatureScreenFrame::CleanModel::CleanModel()
 {
     TestSupport::resetModel();
 }
 
-ComfortFixture::ComfortFixture() : m_clock(FakeClock::statusMoment()) {}
+FeatureScreenFrame::FeatureScreenFrame() : m_clock(FakeClock::statusMoment()) {}
 
-ComfortFixture::~ComfortFixture()
+FeatureScreenFrame::~FeatureScreenFrame()
 {
     MySolvanePopupManager::closePopup();
     m_frame.reset();
@@ -42,7 +42,7 @@ ComfortFixture::~ComfortFixture()
     TestSupport::resetModel();
 }
 
-bool ComfortFixture::startDemo(const std::shared_ptr<MySolvaneSystemData> &system)
+bool FeatureScreenFrame::startDemo(const std::shared_ptr<MySolvaneSystemData> &system)
 {
     Model::initDemoData();
     if (system)
@@ -53,7 +53,7 @@ bool ComfortFixture::startDemo(const std::shared_ptr<MySolvaneSystemData> &syste
     return m_frame->top() != nullptr;
 }
 
-bool ComfortFixture::startCloud(const std::function<void(MySolvaneSystemData &)> &edit)
+bool FeatureScreenFrame::startCloud(const std::function<void(MySolvaneSystemData &)> &edit)
 {
     Model::init();
     m_cloud = std::make_unique<FakeCloud>();
@@ -82,27 +82,27 @@ bool ComfortFixture::startCloud(const std::function<void(MySolvaneSystemData &)>
     return settled && m_frame->top() != nullptr;
 }
 
-void ComfortFixture::pushFactory(ScreenFactory factory, ViewData data)
+void FeatureScreenFrame::pushFactory(ScreenFactory factory, ViewData data)
 {
     m_frame->navigator()->pushView(std::move(factory), std::move(data));
 }
 
-QString ComfortFixture::systemPath()
+QString FeatureScreenFrame::systemPath()
 {
     return FakeCloudScenario::systemPath(FakeCloudScenario::systemIds().constFirst());
 }
 
-QString ComfortFixture::configPath()
+QString FeatureScreenFrame::configPath()
 {
     return FakeCloudScenario::configPath(FakeCloudScenario::systemIds().constFirst());
 }
 
-int ComfortFixture::configPosts() const
+int FeatureScreenFrame::configPosts() const
 {
     return m_cloud ? m_cloud->requestCount(QStringLiteral("POST"), configPath()) : 0;
 }
 
-std::shared_ptr<MySolvaneSystemData> ComfortFixture::lastPostedConfig() const
+std::shared_ptr<MySolvaneSystemData> FeatureScreenFrame::lastPostedConfig() const
 {
     const QString data =
         m_cloud ? m_cloud->lastRequest(QStringLiteral("POST"), configPath()).formValue(QStringLiteral("data"))
@@ -112,7 +112,7 @@ std::shared_ptr<MySolvaneSystemData> ComfortFixture::lastPostedConfig() const
                                                  QStringLiteral("</system>"));
 }
 
-void ComfortFixture::editServerSystem(const std::function<void(MySolvaneSystemData &)> &edit)
+void FeatureScreenFrame::editServerSystem(const std::function<void(MySolvaneSystemData &)> &edit)
 {
     const QString path = systemPath();
     MySolvaneSystemData record(m_cloud->document(path));
@@ -120,17 +120,17 @@ void ComfortFixture::editServerSystem(const std::function<void(MySolvaneSystemDa
     m_cloud->setDocument(path, documentText(record), m_cloud->etag(path) + QStringLiteral("-edited"));
 }
 
-QString ComfortFixture::zoneChildXml(const MySolvaneSystemData &system, int zone, const QString &name)
+QString FeatureScreenFrame::zoneChildXml(const MySolvaneSystemData &system, int zone, const QString &name)
 {
     return zoneElement(system, zone).child(name).toString();
 }
 
-QString ComfortFixture::zoneChildText(const MySolvaneSystemData &system, int zone, const QString &name)
+QString FeatureScreenFrame::zoneChildText(const MySolvaneSystemData &system, int zone, const QString &name)
 {
     return zoneElement(system, zone).childText(name);
 }
 
-QString ComfortFixture::documentText(const MySolvaneSystemData &system)
+QString FeatureScreenFrame::documentText(const MySolvaneSystemData &system)
 {
     return XmlUtil::subtreeToString(system.root());
 }

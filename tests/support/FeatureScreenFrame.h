@@ -13,15 +13,15 @@ class FakeCloud;
 class MySolvaneSystemData;
 class ViewNavigator;
 
-// The set-up of the comfort-profile screen tests: the clock pinned, the stand-in home screen first
+// The set-up of a feature screen test: the clock pinned, the stand-in home screen first
 // in a ScreenFrame, the model from the demo documents (optionally with another system record in
 // place) or signed in to a started FakeCloud whose system document a test may edit first.
-class ComfortFixture {
+class FeatureScreenFrame {
 public:
-    ComfortFixture();
-    ~ComfortFixture();
-    ComfortFixture(const ComfortFixture &) = delete;
-    ComfortFixture &operator=(const ComfortFixture &) = delete;
+    FeatureScreenFrame();
+    ~FeatureScreenFrame();
+    FeatureScreenFrame(const FeatureScreenFrame &) = delete;
+    FeatureScreenFrame &operator=(const FeatureScreenFrame &) = delete;
 
     // Demo mode; a record given replaces the demo system (saves complete at once, no request).
     bool startDemo(const std::shared_ptr<MySolvaneSystemData> &system = nullptr);
