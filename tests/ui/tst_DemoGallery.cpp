@@ -1,3 +1,4 @@
+#include "FakeClock.h"
 #include "MySolvane.h"
 #include "MySolvaneScreens.h"
 #include "ScreenFrame.h"
@@ -136,6 +137,7 @@
 // checks what shows and saves a picture (MYSOLVANE_SCREENSHOTS=<dir>).
 class tst_DemoGallery : public QObject {
     Q_OBJECT
+    std::unique_ptr<FakeClock> m_clock;
     std::unique_ptr<MySolvane> m_app;
 
     ViewNavigator *navigator() const { return m_app->navigator(); }
@@ -188,6 +190,8 @@ private slots:
     {
         TestSupport::resetModel();
         UiSeams::reset();
+        // The walk's dates and hours are the demo documents' own, whatever the real clock says.
+        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
         ViewNavigator::setTransitionsEnabled(false);
         // Nothing may leave the machine: a request would fail at once.
         Seams::setLaunchParameters({{QStringLiteral("apiURL"), QStringLiteral("http://127.0.0.1:9")}});
@@ -200,6 +204,7 @@ private slots:
     {
         m_app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_clock.reset();
         Model::clearLocalItems();
         UiSeams::reset();
         TestSupport::resetModel();

@@ -4,8 +4,8 @@
 
 class MenuRows;
 class MySolvaneList;
-class QFrame;
 class QLabel;
+class TitledMenuPage;
 
 // The first screen of the energy features: usage and cost, prices, and for a gas furnace the fuel
 // and the gas unit. The unit row opens the propane or the natural-gas units by the fuel stored
@@ -21,8 +21,8 @@ public:
 
     explicit EnergyMenuView(QWidget *parent = nullptr);
 
-    QLabel *titleLabel() const { return m_titleLabel; }
-    MySolvaneList *list() const { return m_list; }
+    QLabel *titleLabel() const;
+    MySolvaneList *list() const;
     MenuRows *rows() const { return m_rows; }
 
 protected:
@@ -31,8 +31,6 @@ protected:
 private:
     void openUnits();
 
-    QLabel *m_titleLabel;
-    QFrame *m_separator;
-    MySolvaneList *m_list;
+    TitledMenuPage *m_page;
     MenuRows *m_rows;
 };

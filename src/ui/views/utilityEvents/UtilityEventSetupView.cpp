@@ -1,14 +1,12 @@
 #include "UtilityEventSetupView.h"
 
 #include "ViewNavigator.h"
-#include "components/ItemRenderer.h"
 #include "components/MySolvaneList.h"
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
-#include "skins/StyleSheet.h"
-#include "text/Texts.h"
 #include "viewModels/UtilityEventSetup.h"
 #include "views/menu/MenuRows.h"
+#include "views/menu/TitledMenuPage.h"
 #include "views/utilityEvents/UtilityEventSetupDemandOffsetView.h"
 #include "views/utilityEvents/UtilityEventSetupDemandResponseView.h"
 #include "views/utilityEvents/UtilityEventSetupDemandSetpointsView.h"
@@ -18,43 +16,17 @@
 #include "views/utilityEvents/UtilityEventSetupResponseLimitsView.h"
 #include "views/utilityEvents/UtilityEventSetupRestoreDefaultsView.h"
 
-#include <QFrame>
-#include <QLabel>
-#include <QVBoxLayout>
-
-namespace {
-constexpr int LIST_WIDTH = 560;
-constexpr int LIST_FRAME = 2;
-} // namespace
-
-UtilityEventSetupView::UtilityEventSetupView(QWidget *parent)
-    : MySolvaneView(parent), m_titleLabel(new QLabel), m_separator(new QFrame), m_list(new MySolvaneList)
+UtilityEventSetupView::UtilityEventSetupView(QWidget *parent) : MySolvaneView(parent)
 {
     setObjectName(QStringLiteral("UtilityEventSetupView"));
     setTitle(QStringLiteral("Utility Event Setup"));
     setHelpID(QStringLiteral("SCHEDULING-SCS-21-0"));
 
-    auto *root = new QWidget;
-    root->setObjectName(QStringLiteral("utilityEventSetupContent"));
-    auto *layout = new QVBoxLayout(root);
-    layout->setContentsMargins(24, 8, 24, 24);
-    layout->setSpacing(14);
-    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setTextFormat(Qt::PlainText);
-    m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_titleLabel->setText(Texts::content(QStringLiteral("utilityEventSetupTitle")));
-    StyleSheet::setStyleName(m_titleLabel, QStringLiteral("whiteLabel largeLabel"));
-    m_separator->setObjectName(QStringLiteral("separator"));
-    m_separator->setFixedSize(LIST_WIDTH, 1);
-    StyleSheet::setStyleName(m_separator, QStringLiteral("menuSeparator"));
-    m_list->setObjectName(QStringLiteral("list"));
-    m_list->setFixedWidth(LIST_WIDTH);
-    m_rows = new MenuRows(this, m_list);
-    layout->addWidget(m_titleLabel);
-    layout->addWidget(m_separator, 0, Qt::AlignHCenter);
-    layout->addWidget(m_list, 0, Qt::AlignHCenter);
-    layout->addStretch(1);
-    setContent({root});
+    auto *page = new TitledMenuPage(QStringLiteral("utilityEventSetupContent"),
+                                    QStringLiteral("utilityEventSetupTitle"));
+    m_page = page;
+    m_rows = new MenuRows(this, page->list());
+    setContent({page});
 }
 
 void UtilityEventSetupView::init()
@@ -86,7 +58,7 @@ void UtilityEventSetupView::initDataProviders()
             .opens(ViewNavigator::factory<UtilityEventSetupRestoreDefaultsView>()),
     });
     // The box holds its rows and no empty space below them.
-    m_list->setFixedHeight(int(m_rows->shownRows().size()) * ItemRenderer::ROW_HEIGHT + LIST_FRAME);
+    m_page->fitListTo(int(m_rows->shownRows().size()));
 }
 
 void UtilityEventSetupView::openPriceSettings()
@@ -110,4 +82,14 @@ void UtilityEventSetupView::openDemandSettings()
         navigator()->pushView(ViewNavigator::factory<UtilityEventSetupDemandSetpointsView>());
     else
         navigator()->pushView(ViewNavigator::factory<UtilityEventSetupDemandOffsetView>());
+}
+
+QLabel *UtilityEventSetupView::titleLabel() const
+{
+    return m_page->titleLabel();
+}
+
+MySolvaneList *UtilityEventSetupView::list() const
+{
+    return m_page->list();
 }

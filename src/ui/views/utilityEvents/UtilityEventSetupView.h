@@ -4,8 +4,8 @@
 
 class MenuRows;
 class MySolvaneList;
-class QFrame;
 class QLabel;
+class TitledMenuPage;
 
 // The first screen of the utility-event settings: how the system answers price and demand events,
 // what each answer uses, the response limits, and the wall control's own defaults. The price and
@@ -24,8 +24,8 @@ public:
 
     explicit UtilityEventSetupView(QWidget *parent = nullptr);
 
-    QLabel *titleLabel() const { return m_titleLabel; }
-    MySolvaneList *list() const { return m_list; }
+    QLabel *titleLabel() const;
+    MySolvaneList *list() const;
     MenuRows *rows() const { return m_rows; }
 
 protected:
@@ -36,8 +36,6 @@ private:
     void openPriceSettings();
     void openDemandSettings();
 
-    QLabel *m_titleLabel;
-    QFrame *m_separator;
-    MySolvaneList *m_list;
+    TitledMenuPage *m_page;
     MenuRows *m_rows;
 };
