@@ -78,6 +78,8 @@ private slots:
     }
     void cleanup()
     {
+        // Screens that gave way are deleted later: delete them before the next test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_clock.reset();
         TestSupport::resetModel();
     }
