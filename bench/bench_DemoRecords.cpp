@@ -1,6 +1,7 @@
-// The cost of building each demo record from its built-in text, against a bare pugixml parse
-// of the same text (already UTF-8). The record adds the text's conversion, the strict answer
-// checks and its own set-up; the ratio shows how much.
+// The cost of building each demo record from its built-in document's UTF-8 bytes, as the demo
+// mode and the answers of the cloud do, against a bare pugixml parse of the same bytes; each side
+// includes freeing what it made. The record adds the strict answer checks (UTF-8, namespaces,
+// one root) and its own set-up; the ratio shows how much.
 #include "data/Model.h"
 #include "data/MySolvaneEnergyData.h"
 #include "data/MySolvaneIduStatusData.h"
@@ -29,12 +30,12 @@ using Clock = std::chrono::steady_clock;
 struct Document {
     const char *name;
     const QString &(*text)();
-    std::function<void(const QString &)> build;
+    std::function<void(const QByteArray &)> build;
 };
 
-template <typename Record> std::function<void(const QString &)> make()
+template <typename Record> std::function<void(const QByteArray &)> make()
 {
-    return [](const QString &text) {
+    return [](const QByteArray &text) {
         auto record = std::make_shared<Record>(text);
         benchmark::DoNotOptimize(record.get());
     };
@@ -48,8 +49,10 @@ const std::vector<Document> &documents()
         {"system_tolmek", &Model::SystemXMLTolmekData, make<MySolvaneSystemData>()},
         {"status", &Model::SystemStatusXMLData, make<MySolvaneSystemStatusData>()},
         {"weather", &Model::WeatherXMLData,
-         [](const QString &text) {
-             MySolvaneWeatherData record(text, QDateTime::currentDateTime());
+         [](const QByteArray &text) {
+             // The demo reads the clock once for all its records.
+             static const QDateTime now = QDateTime::currentDateTime();
+             MySolvaneWeatherData record(text, now);
              benchmark::DoNotOptimize(&record);
          }},
         {"energy", &Model::EnergyXMLData, make<MySolvaneEnergyData>()},
@@ -78,18 +81,19 @@ void BM_DemoRecord(benchmark::State &state)
 {
     const Document &doc = documents().at(std::size_t(state.range(0)));
     state.SetLabel(doc.name);
-    const QString text = doc.text();
-    const std::string utf8 = text.toStdString();
+    const QByteArray utf8 = doc.text().toUtf8();
     double recordNs = 0;
     double parseNs = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        doc.build(text);
+        doc.build(utf8);
         auto t1 = Clock::now();
-        pugi::xml_document bare;
-        bare.load_buffer(utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_fragment,
-                         pugi::encoding_utf8);
-        benchmark::DoNotOptimize(bare.first_child());
+        {
+            pugi::xml_document bare;
+            bare.load_buffer(utf8.constData(), std::size_t(utf8.size()),
+                             pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
+            benchmark::DoNotOptimize(bare.first_child());
+        }
         auto t2 = Clock::now();
         const double record = std::chrono::duration<double, std::nano>(t1 - t0).count();
         recordNs += record;

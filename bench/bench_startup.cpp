@@ -1,13 +1,12 @@
-// Start-up cost: from process start to the first painted screen of the application, against a
-// minimal Qt Widgets window measured in the same run, and the resident memory of each once painted.
-// Run without arguments; it starts itself as a child in each mode several times and prints medians.
+// Start-up cost: from process start to the first paint of the application's first screen (the
+// sign-in screen, nothing remembered), against a minimal Qt Widgets window of the same binary
+// measured in the same run, and the resident memory of each once painted. Run without arguments;
+// it starts itself as a child in each mode several times, alternating them, and prints medians.
+// Run it in a session with a keyring (tests/support/run-isolated.sh) to count the encrypted store,
+// under QT_QPA_PLATFORM=offscreen (the default here) or xcb on a display.
 
 #include "MySolvane.h"
-#include "MySolvaneScreens.h"
-#include "NavigatorScreen.h"
 #include "Seams.h"
-#include "ViewNavigator.h"
-#include "views/MySolvaneView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,7 +74,6 @@ int child(int argc, char *argv[], const QByteArray &mode)
     }
     // Nothing leaves the machine: the collector is a closed loopback port.
     Seams::setAnalyticsCollectorUrl(QStringLiteral("http://127.0.0.1:9/collect"));
-    MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN, ViewNavigator::factory<MySolvaneView>());
     MySolvane window;
     FirstPaint watch(&window);
     window.show();

@@ -61,12 +61,17 @@ qint64 wallClockMs(const QDate &date, qint64 msecsIntoDay)
 // the wall time fell into a gap, where the offset before the change carries it past the gap.
 qint64 DateTimeOffset::deviceInstantOf(qint64 wallMs)
 {
-    const qint64 westBefore = minutesToMs(deviceOffsetAt(wallMs - MS_PER_DAY));
-    const qint64 westAfter = minutesToMs(deviceOffsetAt(wallMs + MS_PER_DAY));
+    return deviceInstantOf(wallMs, Seams::deviceTimeZone());
+}
+
+qint64 DateTimeOffset::deviceInstantOf(qint64 wallMs, const QTimeZone &zone)
+{
+    const qint64 westBefore = minutesToMs(deviceOffsetAt(wallMs - MS_PER_DAY, zone));
+    const qint64 westAfter = minutesToMs(deviceOffsetAt(wallMs + MS_PER_DAY, zone));
     const qint64 before = wallMs + westBefore;
     const qint64 after = wallMs + westAfter;
-    const bool beforeFits = minutesToMs(deviceOffsetAt(before)) == westBefore;
-    const bool afterFits = minutesToMs(deviceOffsetAt(after)) == westAfter;
+    const bool beforeFits = minutesToMs(deviceOffsetAt(before, zone)) == westBefore;
+    const bool afterFits = minutesToMs(deviceOffsetAt(after, zone)) == westAfter;
     if (beforeFits && afterFits)
         return std::min(before, after);
     if (afterFits)
@@ -76,7 +81,11 @@ qint64 DateTimeOffset::deviceInstantOf(qint64 wallMs)
 
 double DateTimeOffset::deviceOffsetAt(qint64 msecsSinceEpoch)
 {
-    const QTimeZone zone = Seams::deviceTimeZone();
+    return deviceOffsetAt(msecsSinceEpoch, Seams::deviceTimeZone());
+}
+
+double DateTimeOffset::deviceOffsetAt(qint64 msecsSinceEpoch, const QTimeZone &zone)
+{
     if (!zone.isValid())
         return 0;
     return -zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC)) / 60.0;
@@ -188,10 +197,14 @@ DateTimeOffset DateTimeOffset::fromFields(int year, int month, int day, int hour
 
 QDateTime DateTimeOffset::deviceWallTime(const QDate &date, qint64 msecsIntoDay)
 {
+    return deviceWallTime(date, msecsIntoDay, Seams::deviceTimeZone());
+}
+
+QDateTime DateTimeOffset::deviceWallTime(const QDate &date, qint64 msecsIntoDay, const QTimeZone &zone)
+{
     if (!date.isValid())
         return QDateTime();
-    return QDateTime::fromMSecsSinceEpoch(deviceInstantOf(wallClockMs(date, msecsIntoDay)),
-                                          Seams::deviceTimeZone());
+    return QDateTime::fromMSecsSinceEpoch(deviceInstantOf(wallClockMs(date, msecsIntoDay), zone), zone);
 }
 
 QDateTime DateTimeOffset::toLocal() const

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 #include <optional>
 
 // An instant together with the UTC offset it was written in. Offsets are minutes west of UTC
@@ -59,6 +60,7 @@ public:
 
     // The device's offset at an instant, minutes west of UTC.
     static double deviceOffsetAt(qint64 msecsSinceEpoch);
+    static double deviceOffsetAt(qint64 msecsSinceEpoch, const QTimeZone &zone);
 
     // The device-time date whose fields show this wall time: the date plus msecsIntoDay (more than
     // a day rolls over into the next ones). On a clock-change day the fields after the change
@@ -66,9 +68,12 @@ public:
     // forward by the gap (02:30 becomes 03:30), and one that occurs twice is the first of the two.
     // Invalid only for an invalid date.
     static QDateTime deviceWallTime(const QDate &date, qint64 msecsIntoDay);
+    // The same in a zone looked up once by the caller.
+    static QDateTime deviceWallTime(const QDate &date, qint64 msecsIntoDay, const QTimeZone &zone);
 
 private:
     static qint64 deviceInstantOf(qint64 wallMs);
+    static qint64 deviceInstantOf(qint64 wallMs, const QTimeZone &zone);
     DateTimeOffset(qint64 msecs, double offset, bool utc) : m_msecs(msecs), m_offset(offset), m_utc(utc) {}
 
     qint64 m_msecs = 0;

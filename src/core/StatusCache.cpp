@@ -54,20 +54,16 @@ bool statusBehindConfiguration()
 
 QString StatusCache::key(int zone)
 {
+    // Straight to the selected location and system: an account can hold thousands.
     QString href;
     if (const auto locations = Model::locationsData()) {
-        const auto locationNodes = XmlUtil::children(locations->root(), QStringLiteral("location"));
-        const int li = Model::locationIndex();
-        if (li >= 0 && size_t(li) < locationNodes.size()) {
-            const auto systems =
-                XmlUtil::children(XmlUtil::child(locationNodes[size_t(li)], QStringLiteral("systems")),
-                                  QStringLiteral("system"));
-            const int si = Model::systemIndex();
-            if (si >= 0 && size_t(si) < systems.size())
-                href = XmlUtil::attribute(
-                    XmlUtil::child(systems[size_t(si)], QStringLiteral("link"), XmlUtil::ATOM_NS),
-                    QStringLiteral("href"));
-        }
+        const pugi::xml_node location =
+            XmlUtil::nthChild(locations->root(), QStringLiteral("location"), Model::locationIndex());
+        const pugi::xml_node system = XmlUtil::nthChild(XmlUtil::child(location, QStringLiteral("systems")),
+                                                        QStringLiteral("system"), Model::systemIndex());
+        if (system)
+            href = XmlUtil::attribute(XmlUtil::child(system, QStringLiteral("link"), XmlUtil::ATOM_NS),
+                                      QStringLiteral("href"));
     }
     return QStringLiteral("%1|%2").arg(href, QString::number(zone));
 }

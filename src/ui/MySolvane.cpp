@@ -4,6 +4,7 @@
 #include "IRefreshableView.h"
 #include "MySolvaneScreens.h"
 #include "NavigatorScreen.h"
+#include "StartupPreload.h"
 #include "ViewNavigator.h"
 #include "analytics/AnalyticsTracker.h"
 #include "data/Model.h"
@@ -16,7 +17,9 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
+#include <utility>
 
 namespace {
 QPointer<MySolvane> g_instance;
@@ -83,9 +86,18 @@ void MySolvane::creationCompleteHandler()
 
 void MySolvane::init()
 {
-    Model::init();
-    // Texts follow Model::localeChain(), which init() has set.
-    StyleSheet::applyToApplication(m_extraStyleSheet);
+    {
+        // What the first screen needs loads while the model waits for the keychain.
+        const StartupPreload preload;
+        Model::init();
+    }
+    // Texts follow Model::localeChain(), which init() has set. The first screen's part of the
+    // sheet goes first; the rest waits for its paint.
+    StyleSheet::applyFirstScreenToApplication(m_extraStyleSheet);
+    connect(navigator(), &ViewNavigator::viewAboutToBeMade, this, [this] {
+        if (std::exchange(m_firstViewMade, true))
+            applyWholeStyleSheet();
+    });
     if (const ScreenFactory first = MySolvaneScreens::factory(MySolvaneScreens::FIRST_SCREEN))
         navigator()->setFirstView(first);
 }
@@ -225,6 +237,21 @@ void MySolvane::applicationStateHandler(Qt::ApplicationState state)
         deactivate();
     else if (state == Qt::ApplicationActive && isVisible() && !isMinimized())
         activate();
+}
+
+void MySolvane::applyWholeStyleSheet()
+{
+    if (std::exchange(m_wholeStyleSheet, true))
+        return;
+    StyleSheet::applyToApplication(m_extraStyleSheet);
+}
+
+bool MySolvane::event(QEvent *event)
+{
+    // The window paints before its children, in the same pass: the timer runs once all is shown.
+    if (event->type() == QEvent::Paint && !m_wholeStyleSheet)
+        QTimer::singleShot(0, this, &MySolvane::applyWholeStyleSheet);
+    return QWidget::event(event);
 }
 
 void MySolvane::showEvent(QShowEvent *event)

@@ -72,6 +72,7 @@ protected:
     virtual void refreshErrorHandler(const MySolvaneEvent &event);
     virtual void refreshData();
 
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -83,6 +84,8 @@ private:
     void activate();
     void deactivate();
     void stopRefreshListening();
+    // The whole style sheet, once: after the first paint, or before a second screen is made.
+    void applyWholeStyleSheet();
 
     MySolvaneViewNavigatorApplicationSkin *m_skin = nullptr;
     int m_authoringDensity = AUTHORING_DENSITY;
@@ -90,5 +93,7 @@ private:
     bool m_addedToStage = false;
     bool m_activated = false;
     bool m_checkPending = false;
+    bool m_wholeStyleSheet = false;
+    bool m_firstViewMade = false;
     QList<MySolvaneEventDispatcher::ListenerId> m_refreshListeners;
 };

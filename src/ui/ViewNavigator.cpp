@@ -136,6 +136,8 @@ void ViewNavigator::settle()
             incoming->deleteLater();
         }
         const ViewStack::Entry top = m_stack.top();
+        if (top && top->factory)
+            emit viewAboutToBeMade();
         incoming = top && top->factory ? top->factory() : nullptr;
         m_active = incoming;
         m_activeEntry = top;

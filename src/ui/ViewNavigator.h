@@ -77,6 +77,8 @@ public:
 
 signals:
     void viewChangeComplete();
+    // Just before a screen is made from its factory.
+    void viewAboutToBeMade();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -23,6 +23,18 @@ private slots:
         QTest::newRow("prefix declared twice")
             << "<a xmlns:p=\"urn:1\" xmlns:p=\"urn:2\"><p:b/></a>" << false << false;
         QTest::newRow("bound prefix") << "<x:a xmlns:x=\"urn:x\"/>" << true << true;
+        QTest::newRow("prefix bound by an ancestor")
+            << "<a xmlns:p=\"urn:p\"><b><c><p:d p:e=\"1\"/></c></b><p:f/></a>" << true << true;
+        QTest::newRow("prefix bound only on a sibling")
+            << "<a><b xmlns:p=\"urn:p\"><p:c/></b><p:d/></a>" << false << false;
+        QTest::newRow("attribute prefix bound only deeper")
+            << "<a p:x=\"1\"><b xmlns:p=\"urn:p\"/></a>" << false << false;
+        QTest::newRow("many attributes, all different")
+            << "<a a=\"1\" b=\"1\" c=\"1\" d=\"1\" e=\"1\" f=\"1\" g=\"1\" h=\"1\" i=\"1\" j=\"1\"/>" << true
+            << true;
+        QTest::newRow("many attributes, the last two alike")
+            << "<a a=\"1\" b=\"1\" c=\"1\" d=\"1\" e=\"1\" f=\"1\" g=\"1\" h=\"1\" i=\"1\" i=\"2\"/>" << false
+            << false;
         // pugixml stops at a NUL: what follows must not vanish into a valid document.
         QTest::newRow("NUL first") << QString(QChar(0)) + QStringLiteral("not xml at all <<<") << false
                                    << false;
@@ -34,10 +46,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, parses);
         QFETCH(bool, hasRoot);
-        auto doc = XmlUtil::parse(text);
-        QCOMPARE(bool(doc), parses);
-        if (doc)
-            QCOMPARE(bool(XmlUtil::rootElement(*doc)), hasRoot);
+        // The text and its UTF-8 bytes are one document.
+        for (const auto &doc : {XmlUtil::parse(text), XmlUtil::parse(text.toUtf8())}) {
+            QCOMPARE(bool(doc), parses);
+            if (doc)
+                QCOMPARE(bool(XmlUtil::rootElement(*doc)), hasRoot);
+        }
     }
 
     void bytesThatAreNotUtf8DoNotParse_data()
@@ -56,6 +70,13 @@ private slots:
         QTest::newRow("surrogate") << QByteArray("<a>\xED\xA0\x80</a>") << false;
         QTest::newRow("past U+10FFFF") << QByteArray("<a>\xF4\x90\x80\x80</a>") << false;
         QTest::newRow("FF") << QByteArray("\xFF") << false;
+        // Long runs of ASCII are read eight bytes at a time: a bad byte after one still counts.
+        QTest::newRow("bad byte after a long run")
+            << QByteArray("<abcdefghijklmnop>\xE9</abcdefghijklmnop>") << false;
+        QTest::newRow("cut short after a long run") << QByteArray("<abcdefghijklmnop/>\xC3") << false;
+        QTest::newRow("long runs around a good one") << QByteArray("<abcdefghijklmnop>\xC3\xA9"
+                                                                   "abcdefgh</abcdefghijklmnop>")
+                                                     << true;
     }
     void bytesThatAreNotUtf8DoNotParse()
     {

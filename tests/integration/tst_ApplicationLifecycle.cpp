@@ -155,10 +155,13 @@ private slots:
         QLabel plain(&phone);
         QLabel named(&phone);
         StyleSheet::setStyleName(&named, QStringLiteral("fanTitle"));
+        // The styles of later screens are in force once the first screen has painted.
+        phone.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&phone));
         plain.ensurePolished();
         named.ensurePolished();
+        QTRY_COMPARE(named.font().pixelSize(), 22);
         QCOMPARE(plain.font().pixelSize(), 15);
-        QCOMPARE(named.font().pixelSize(), 22);
     }
 
     void brandBackgroundArt_data()

@@ -6,6 +6,7 @@
 #include "components/VectorImage.h"
 #include "data/Model.h"
 #include "net/MySolvaneSession.h"
+#include "skins/StyleSheet.h"
 #include "views/home/HomeView.h"
 #include "views/login/LoginView.h"
 #include "views/login/LoginViewData.h"
@@ -178,6 +179,31 @@ private slots:
         Screenshots::save(m_app.get(), QStringLiteral("LoginView_") + brand);
         login->setCurrentState(LoginViewBase::STATE_LOADING);
         Screenshots::save(m_app.get(), QStringLiteral("LoginView_loading_") + brand);
+    }
+
+    // The sign-in screens paint under the first part of the style sheet; the rest, parsed once
+    // they have painted, changes nothing on them.
+    void theFirstPartOfTheStyleSheetIsAllTheSignInScreensUse()
+    {
+        const auto look = [this](const QString &sheet) {
+            qApp->setStyleSheet(sheet);
+            return m_app->grab().toImage();
+        };
+        for (const bool scrolling : {true, false}) {
+            if (scrolling)
+                QVERIFY(open<LoginViewScrolling>());
+            else
+                QVERIFY(open<LoginView>()->passwordInput());
+            // In the brand's colour, which the application's start-up has set.
+            const QString whole = StyleSheet::text(Model::brandColor());
+            const QString first = StyleSheet::firstScreenText(Model::brandColor());
+            QVERIFY(first.size() < whole.size() / 2);
+            // The application puts the whole sheet in place once its window has painted.
+            QTRY_COMPARE(qApp->styleSheet(), whole);
+            if (QWidget *focused = QApplication::focusWidget())
+                focused->clearFocus();
+            QCOMPARE(look(first), look(whole));
+        }
     }
 };
 

@@ -45,53 +45,81 @@ KeychainStore::KeychainStore(QObject *parent) : QObject(parent) {}
 
 KeychainStore::~KeychainStore() = default;
 
-bool KeychainStore::open(const QStringList &keys)
+void KeychainStore::open(const QStringList &keys)
 {
     m_keys = keys;
     m_cache.clear();
-    const QByteArray token = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    m_absent.clear();
+    m_state = State::Unknown;
+}
 
+std::optional<QString> KeychainStore::read(const QString &key)
+{
+    if (m_state == State::Unavailable)
+        return std::nullopt;
+    const auto it = m_cache.constFind(key);
+    if (it != m_cache.constEnd())
+        return *it;
+    if (m_absent.contains(key))
+        return QString();
+    auto *job = new QKeychain::ReadPasswordJob(SERVICE);
+    job->setKey(key);
+    // The first request may wait for the user to unlock the keyring.
+    const Outcome outcome = runJob(job, m_state == State::Unknown ? PROBE_TIMEOUT_MS : READ_TIMEOUT_MS);
+    if (outcome.error == QKeychain::NoError) {
+        if (m_state == State::Unknown)
+            m_state = State::Readable;
+        const QString value = nonNull(QString::fromUtf8(outcome.data));
+        m_cache.insert(key, value);
+        return value;
+    }
+    if (outcome.error == QKeychain::EntryNotFound) {
+        if (m_state == State::Unknown)
+            m_state = State::Readable;
+        m_absent.insert(key);
+        return QString();
+    }
+    // A store that answers one read fails another only when it breaks: the key reads as absent.
+    if (m_state == State::Unknown) {
+        m_state = State::Unavailable;
+        return std::nullopt;
+    }
+    return QString();
+}
+
+bool KeychainStore::isAvailable()
+{
+    if (m_state == State::Available || m_state == State::Unavailable)
+        return m_state == State::Available;
+    const QByteArray token = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
     auto *probe = new QKeychain::WritePasswordJob(SERVICE);
     probe->setKey(SENTINEL_KEY);
     probe->setBinaryData(token);
-    m_available = runJob(probe, PROBE_TIMEOUT_MS).error == QKeychain::NoError;
-    if (m_available) {
+    bool works = runJob(probe, PROBE_TIMEOUT_MS).error == QKeychain::NoError;
+    if (works) {
         auto *check = new QKeychain::ReadPasswordJob(SERVICE);
         check->setKey(SENTINEL_KEY);
         const Outcome read = runJob(check, READ_TIMEOUT_MS);
-        m_available = read.error == QKeychain::NoError && read.data == token;
+        works = read.error == QKeychain::NoError && read.data == token;
     }
-    if (!m_available)
-        return false;
-    enqueue({SENTINEL_KEY, {}, true});
-
-    for (const QString &key : keys) {
-        auto *job = new QKeychain::ReadPasswordJob(SERVICE);
-        job->setKey(key);
-        const Outcome read = runJob(job, READ_TIMEOUT_MS);
-        if (read.error == QKeychain::NoError)
-            m_cache.insert(key, nonNull(QString::fromUtf8(read.data)));
-    }
-    return true;
-}
-
-QString KeychainStore::value(const QString &key) const
-{
-    const auto it = m_cache.constFind(key);
-    return it == m_cache.constEnd() ? QString() : *it;
+    m_state = works ? State::Available : State::Unavailable;
+    if (works)
+        enqueue({SENTINEL_KEY, {}, true});
+    return works;
 }
 
 void KeychainStore::setValue(const QString &key, const QString &value)
 {
-    if (!m_available)
+    if (!isAvailable())
         return;
     m_cache.insert(key, nonNull(value));
+    m_absent.remove(key);
     enqueue({key, value.toUtf8(), false});
 }
 
 void KeychainStore::clear()
 {
-    if (!m_available)
+    if (!isAvailable())
         return;
     QStringList keys = m_keys;
     for (auto it = m_cache.constBegin(); it != m_cache.constEnd(); ++it) {
@@ -99,6 +127,9 @@ void KeychainStore::clear()
             keys << it.key();
     }
     m_cache.clear();
+    // Every key now reads as absent, without asking the keychain.
+    for (const QString &key : std::as_const(keys))
+        m_absent.insert(key);
     for (const QString &key : keys)
         enqueue({key, {}, true});
 }

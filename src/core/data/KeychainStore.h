@@ -2,18 +2,21 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <optional>
 
 namespace QKeychain {
 class Job;
 }
 
-// The platform's encrypted store, reached through the keychain service. open() learns once
-// whether the store works (a sentinel write and read) and reads the known keys into memory;
-// afterwards reads answer from memory and writes go to the keychain in order, one job at a
-// time, without waiting for them.
+// The platform's encrypted store, reached through the keychain service. Nothing waits for it
+// before it is needed: a key is read from the keychain when it is first asked for (the first
+// read also tells whether the store answers at all), and whether it takes writes (a sentinel
+// write and read) is learnt before the first write. Afterwards reads answer from memory and
+// writes go to the keychain in order, one job at a time, without waiting for them.
 class KeychainStore final : public QObject {
     Q_OBJECT
 public:
@@ -22,13 +25,16 @@ public:
     explicit KeychainStore(QObject *parent = nullptr);
     ~KeychainStore() override;
 
-    // Blocks in a local event loop: call it at start-up only, before any screen exists.
-    // Returns whether the store works; without it the store holds nothing.
-    bool open(const QStringList &keys);
-    bool isAvailable() const { return m_available; }
+    // The keys this store knows of, for clear(). Reads nothing yet.
+    void open(const QStringList &keys);
 
-    // The text stored under the key, null when there is none.
-    QString value(const QString &key) const;
+    // The text stored under the key (null when there is none), or nothing when the store does not
+    // answer. The first read of a key blocks in a local event loop, as start-up does.
+    std::optional<QString> read(const QString &key);
+    // Whether the store works for reads and writes; learnt once, blocking in a local event loop.
+    bool isAvailable();
+
+    // For an available store only.
     void setValue(const QString &key, const QString &value);
     // Deletes every key this store knows of.
     void clear();
@@ -50,8 +56,11 @@ private:
     void enqueue(Write write);
     void startNext();
 
-    bool m_available = false;
+    enum class State { Unknown, Readable, Available, Unavailable };
+    State m_state = State::Unknown;
     QStringList m_keys;
+    // Keys read from the keychain and found absent.
+    QSet<QString> m_absent;
     QHash<QString, QString> m_cache;
     std::deque<Write> m_queue;
     bool m_running = false;

@@ -37,28 +37,30 @@ const QStringList &knownKeys()
     return keys;
 }
 
-// Learns once whether the keychain works and reads the known keys into memory. Runs from
-// init, before any screen exists; later calls find it done.
-void openStores()
+// Makes the keychain store once. It reads nothing until a key is asked for, so start-up waits
+// only for the keys it reads, in the order it reads them.
+KeychainStore *keychain()
 {
-    if (g_storesOpen)
-        return;
-    g_storesOpen = true;
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
-        return;
-    auto *store = new KeychainStore(app);
-    store->open(knownKeys());
-    g_keychain = store;
-    // Writes still queued when the event loop ends would be lost.
-    QObject::connect(app, &QCoreApplication::aboutToQuit, store,
-                     [store] { store->waitForWrites(QUIT_WRITE_TIMEOUT_MS); });
+    if (!g_storesOpen) {
+        g_storesOpen = true;
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return nullptr;
+        auto *store = new KeychainStore(app);
+        store->open(knownKeys());
+        g_keychain = store;
+        // Writes still queued when the event loop ends would be lost.
+        QObject::connect(app, &QCoreApplication::aboutToQuit, store,
+                         [store] { store->waitForWrites(QUIT_WRITE_TIMEOUT_MS); });
+    }
+    return g_keychain.data();
 }
 
+// The keychain when it takes writes (learnt before the first write).
 KeychainStore *encryptedStore()
 {
-    openStores();
-    return g_keychain && g_keychain->isAvailable() ? g_keychain.data() : nullptr;
+    KeychainStore *store = keychain();
+    return store && store->isAvailable() ? store : nullptr;
 }
 
 // The "propertyChange" of a bindable field that went from old to now; nothing when it kept its value.
@@ -101,12 +103,13 @@ void notifyLocationRecords(const ModelState::LocationRecords &old)
     notifyChange("weatherData", old.weatherData, state().records.location.weatherData);
 }
 
-std::vector<pugi::xml_node> locationElements()
+// The location at the index, or an empty node; found without listing an account's thousands.
+pugi::xml_node locationElement(int index)
 {
     const auto &locations = state().records.locationsData;
     if (!locations)
         return {};
-    return XmlUtil::children(locations->root(), QStringLiteral("location"));
+    return XmlUtil::nthChild(locations->root(), QStringLiteral("location"), index);
 }
 
 // Scheme, "//" and authority of an address; empty when UriUtil::build refuses it.
@@ -490,9 +493,8 @@ int Model::locationIndex()
 
 void Model::setLocationIndex(int value)
 {
-    const int count = int(locationElements().size());
-    setSelection(state().selection.locationIndex, value, value > count - 1 || value < 0 ? 0 : value,
-                 "locationIndex");
+    const bool inRange = bool(locationElement(value));
+    setSelection(state().selection.locationIndex, value, inRange ? value : 0, "locationIndex");
 }
 
 int Model::systemIndex()
@@ -502,15 +504,10 @@ int Model::systemIndex()
 
 void Model::setSystemIndex(int value)
 {
-    int count = 0;
-    const std::vector<pugi::xml_node> locations = locationElements();
-    const int location = state().selection.locationIndex;
-    if (location >= 0 && location < int(locations.size())) {
-        const pugi::xml_node systems = XmlUtil::child(locations[location], QStringLiteral("systems"));
-        count = int(XmlUtil::children(systems, QStringLiteral("system")).size());
-    }
-    setSelection(state().selection.systemIndex, value, value > count - 1 || value < 0 ? 0 : value,
-                 "systemIndex");
+    const pugi::xml_node systems =
+        XmlUtil::child(locationElement(state().selection.locationIndex), QStringLiteral("systems"));
+    const bool inRange = bool(XmlUtil::nthChild(systems, QStringLiteral("system"), value));
+    setSelection(state().selection.systemIndex, value, inRange ? value : 0, "systemIndex");
 }
 
 int Model::zoneIndex()
@@ -555,7 +552,7 @@ void Model::setZoneActivity(const QString &value)
 void Model::init()
 {
     // Compact XML output (no indentation, no added line breaks) is XmlUtil's only form.
-    openStores();
+    keychain();
     initMySolvaneSession();
     initLocale();
     initClientBrandSettings();
@@ -657,8 +654,10 @@ void Model::saveLocalItem(const QString &key, const QVariant &value)
 
 QString Model::getLocalItem(const QString &key)
 {
-    if (KeychainStore *store = encryptedStore())
-        return store->value(key);
+    if (KeychainStore *store = keychain()) {
+        if (const std::optional<QString> value = store->read(key))
+            return *value;
+    }
     if (key == LOCAL_STORAGE_PASSWORD)
         return QStringLiteral("");
     return PlainStore::value(key);

@@ -266,7 +266,8 @@ private:
     static void loadSystemStatus(const QString &url, OperationId operation);
     static void loadSystemEnergy(const QString &url);
     static void loadSystemUtilityEvents(const QString &url);
-    static void loadInitialRecord(const QString &url, const std::function<void(const QString &)> &install);
+    static void loadInitialRecord(const QString &url,
+                                  const std::function<void(const MySolvaneData &)> &install);
     static void loadIduStatus(bool isInitialRequest, OperationId operation = 0);
     static void loadOduStatus(bool isInitialRequest, OperationId operation = 0);
     static void loadUnitStatus(bool idu, bool isInitialRequest, OperationId operation);

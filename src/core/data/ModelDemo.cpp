@@ -15,14 +15,20 @@
 #include "xml/XmlUtil.h"
 
 #include <QFile>
+#include <QHash>
 
 namespace {
-QString readDemo(const char *name)
+// The demo document's UTF-8 bytes, read once: the records parse them as they stand.
+const QByteArray &demoBytes(const char *name)
 {
-    QFile file(QStringLiteral(":/demo/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("");
-    return QString::fromUtf8(file.readAll());
+    static QHash<QByteArray, QByteArray> documents;
+    const QByteArray key(name);
+    auto it = documents.find(key);
+    if (it == documents.end()) {
+        QFile file(QStringLiteral(":/demo/") + QLatin1String(name));
+        it = documents.insert(key, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(""));
+    }
+    return *it;
 }
 
 QString twelveHourClock(const QTime &time)
@@ -38,7 +44,7 @@ QString twelveHourClock(const QTime &time)
 #define MYSOLVANE_DEMO_DOCUMENT(function, file)                                                              \
     const QString &Model::function()                                                                         \
     {                                                                                                        \
-        static const QString text = readDemo(file);                                                          \
+        static const QString text = QString::fromUtf8(demoBytes(file));                                      \
         return text;                                                                                         \
     }
 
@@ -65,21 +71,21 @@ void Model::initDemoData()
     ModelOperations::newLocationGeneration();
 
     setDemoMode(true);
-    setLocationsData(std::make_shared<MySolvaneData>(LocationsXMLData()));
+    setLocationsData(std::make_shared<MySolvaneData>(demoBytes("locations.xml")));
     setSystemData(std::make_shared<MySolvaneSystemData>(
-        Seams::buildBrand() == BRAND_HALVERN ? SystemXMLData() : SystemXMLTolmekData()));
+        demoBytes(Seams::buildBrand() == BRAND_HALVERN ? "system.xml" : "system_tolmek.xml")));
     const QDateTime now = Seams::now();
-    auto status = std::make_shared<MySolvaneSystemStatusData>(SystemStatusXMLData());
-    setWeatherData(std::make_shared<MySolvaneWeatherData>(WeatherXMLData(), now));
+    auto status = std::make_shared<MySolvaneSystemStatusData>(demoBytes("status.xml"));
+    setWeatherData(std::make_shared<MySolvaneWeatherData>(demoBytes("weather.xml"), now));
     status->setTimestamp(now);
     setSystemStatusData(status);
-    setSystemEnergyData(std::make_shared<MySolvaneEnergyData>(EnergyXMLData()));
-    setSystemUtilityEventsData(std::make_shared<MySolvaneUtilityEventsData>(SystemUtilityEventsXMLData()));
-    setSystemIduStatusData(std::make_shared<MySolvaneIduStatusData>(SystemIduStatusXMLData()));
-    setSystemOduStatusData(std::make_shared<MySolvaneOduStatusData>(SystemOduStatusXMLData()));
-    setSensorStatusData(std::make_shared<MySolvaneSensorStatusData>(SensorStatusXmlData()));
-    setSensorConfigData(std::make_shared<MySolvaneSensorConfigData>(SensorConfigXmlData()));
-    setSensorProfileData(std::make_shared<MySolvaneSensorProfileData>(SensorProfileXmlData()));
+    setSystemEnergyData(std::make_shared<MySolvaneEnergyData>(demoBytes("energy.xml")));
+    setSystemUtilityEventsData(std::make_shared<MySolvaneUtilityEventsData>(demoBytes("utility_events.xml")));
+    setSystemIduStatusData(std::make_shared<MySolvaneIduStatusData>(demoBytes("idu_status.xml")));
+    setSystemOduStatusData(std::make_shared<MySolvaneOduStatusData>(demoBytes("odu_status.xml")));
+    setSensorStatusData(std::make_shared<MySolvaneSensorStatusData>(demoBytes("sensor_status.xml")));
+    setSensorConfigData(std::make_shared<MySolvaneSensorConfigData>(demoBytes("sensor_config.xml")));
+    setSensorProfileData(std::make_shared<MySolvaneSensorProfileData>(demoBytes("sensor_profile.xml")));
     // The demo has one location with one system: an index left from a live session goes to 0.
     const std::vector<pugi::xml_node> locations =
         XmlUtil::children(locationsData()->root(), QStringLiteral("location"));

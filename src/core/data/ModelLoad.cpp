@@ -56,16 +56,16 @@ QString firstLinkHref(const pugi::xml_node &element)
 
 pugi::xml_node selectedLocation()
 {
-    const auto locations = locationNodes();
-    const int index = Model::locationIndex();
-    return index >= 0 && index < int(locations.size()) ? locations[index] : pugi::xml_node();
+    const auto locations = Model::locationsData();
+    return locations
+               ? XmlUtil::nthChild(locations->root(), QStringLiteral("location"), Model::locationIndex())
+               : pugi::xml_node();
 }
 
 pugi::xml_node selectedSystem()
 {
-    const auto systems = systemNodes(selectedLocation());
-    const int index = Model::systemIndex();
-    return index >= 0 && index < int(systems.size()) ? systems[index] : pugi::xml_node();
+    return XmlUtil::nthChild(XmlUtil::child(selectedLocation(), QStringLiteral("systems")),
+                             QStringLiteral("system"), Model::systemIndex());
 }
 
 // Whether some "/<kind>/" in the link is followed by exactly this path segment.
@@ -91,6 +91,13 @@ int indexOfLink(const std::vector<pugi::xml_node> &elements, const QString &kind
             return int(i);
     }
     return 0;
+}
+
+// The answer of a call, parsed once by the call: typed records take its document as it stands.
+// A call without a record gives a record made without text.
+MySolvaneData::Parsed parsedAnswer(const CallPtr &call)
+{
+    return call->data() ? call->data()->parsed() : MySolvaneData().parsed();
 }
 
 bool isCurrent(quint64 generation)
@@ -151,18 +158,18 @@ bool mayReplaceSensorConfig()
     return !Model::sensorsHaveChanges() && !Ops::pendingPost(ModelOperations::PostKind::SensorConfiguration);
 }
 
-void storeSensorDocument(SensorDocument document, const QString &raw)
+void storeSensorDocument(SensorDocument document, MySolvaneData::Parsed answer)
 {
     switch (document) {
     case SensorDocument::Status:
-        Model::setSensorStatusData(std::make_shared<MySolvaneSensorStatusData>(raw));
+        Model::setSensorStatusData(std::make_shared<MySolvaneSensorStatusData>(std::move(answer)));
         break;
     case SensorDocument::Config:
         if (mayReplaceSensorConfig())
-            Model::setSensorConfigData(std::make_shared<MySolvaneSensorConfigData>(raw));
+            Model::setSensorConfigData(std::make_shared<MySolvaneSensorConfigData>(std::move(answer)));
         break;
     case SensorDocument::Profile:
-        Model::setSensorProfileData(std::make_shared<MySolvaneSensorProfileData>(raw));
+        Model::setSensorProfileData(std::make_shared<MySolvaneSensorProfileData>(std::move(answer)));
         break;
     }
 }
@@ -202,7 +209,7 @@ bool fetchSensorDocument(SensorDocument document, const std::function<void(const
         [document, generation, finished, done](const CallPtr &call) {
             finished();
             if (generation == Ops::sensorGeneration())
-                storeSensorDocument(document, call->data() ? call->data()->rawResult() : QString());
+                storeSensorDocument(document, parsedAnswer(call));
             if (done)
                 done(nullptr);
         },
@@ -321,7 +328,7 @@ void Model::loadLocations(const QString &url)
             const std::vector<pugi::xml_node> all =
                 XmlUtil::children(record->root(), QStringLiteral("location"));
             for (auto it = all.rbegin(); it != all.rend(); ++it) {
-                if (systemNodes(*it).empty())
+                if (!XmlUtil::child(XmlUtil::child(*it, QStringLiteral("systems")), QStringLiteral("system")))
                     it->parent().remove_child(*it);
             }
             setLocationsData(record);
@@ -374,11 +381,10 @@ void Model::loadSystem(const QString &url)
         [generation, url](const CallPtr &call) {
             if (!isCurrent(generation))
                 return;
-            const QString raw = call->data() ? call->data()->rawResult() : QString();
-            auto system = std::make_shared<MySolvaneSystemData>(raw);
+            auto system = std::make_shared<MySolvaneSystemData>(parsedAnswer(call));
             if (!system->root()) {
                 // An answer without a document is no system: the load fails.
-                auto error = std::make_shared<MySolvaneErrorData>(raw);
+                auto error = std::make_shared<MySolvaneErrorData>(system->rawResult());
                 error->setCode(call->HTTPStatus());
                 error->setMessage(QStringLiteral("Invalid XML"));
                 call->handleError(error);
@@ -438,8 +444,7 @@ void Model::loadSystemStatus(const QString &url, OperationId operation)
                 Ops::endComplete(operation);
                 return;
             }
-            auto status = std::make_shared<MySolvaneSystemStatusData>(call->data() ? call->data()->rawResult()
-                                                                                   : QString());
+            auto status = std::make_shared<MySolvaneSystemStatusData>(parsedAnswer(call));
             status->setResponseTimestamp(call->timestamp());
             setSystemStatusData(status);
             statusCache().initialize();
@@ -455,20 +460,21 @@ void Model::loadSystemStatus(const QString &url, OperationId operation)
 
 void Model::loadSystemEnergy(const QString &url)
 {
-    loadInitialRecord(
-        url, [](const QString &text) { setSystemEnergyData(std::make_shared<MySolvaneEnergyData>(text)); });
+    loadInitialRecord(url, [](const MySolvaneData &answer) {
+        setSystemEnergyData(std::make_shared<MySolvaneEnergyData>(answer.parsed()));
+    });
 }
 
 void Model::loadSystemUtilityEvents(const QString &url)
 {
-    loadInitialRecord(url, [](const QString &text) {
-        setSystemUtilityEventsData(std::make_shared<MySolvaneUtilityEventsData>(text));
+    loadInitialRecord(url, [](const MySolvaneData &answer) {
+        setSystemUtilityEventsData(std::make_shared<MySolvaneUtilityEventsData>(answer.parsed()));
     });
 }
 
-// A document of the initial data set: installed from the answer's text, then the initial-data
-// check; a failure is the load's error. Answers of a superseded load are dropped.
-void Model::loadInitialRecord(const QString &url, const std::function<void(const QString &)> &install)
+// A document of the initial data set: installed from the answer, then the initial-data check; a
+// failure is the load's error. Answers of a superseded load are dropped.
+void Model::loadInitialRecord(const QString &url, const std::function<void(const MySolvaneData &)> &install)
 {
     const quint64 generation = Ops::generation();
     Ops::send(
@@ -476,7 +482,10 @@ void Model::loadInitialRecord(const QString &url, const std::function<void(const
         [generation, install](const CallPtr &call) {
             if (!isCurrent(generation))
                 return;
-            install(call->data() ? call->data()->rawResult() : QString());
+            if (call->data())
+                install(*call->data());
+            else
+                install(MySolvaneData());
             checkDataInit();
         },
         [generation](const CallPtr &call) {
@@ -527,11 +536,10 @@ void Model::loadUnitStatus(bool idu, bool isInitialRequest, OperationId operatio
             bool &initialFlag = idu ? answered.isInitialIduStatusRequest : answered.isInitialOduStatusRequest;
             const bool wasInitial = initialFlag;
             initialFlag = false;
-            const QString raw = call->data() ? call->data()->rawResult() : QString();
             if (idu)
-                setSystemIduStatusData(std::make_shared<MySolvaneIduStatusData>(raw));
+                setSystemIduStatusData(std::make_shared<MySolvaneIduStatusData>(parsedAnswer(call)));
             else
-                setSystemOduStatusData(std::make_shared<MySolvaneOduStatusData>(raw));
+                setSystemOduStatusData(std::make_shared<MySolvaneOduStatusData>(parsedAnswer(call)));
             if (wasInitial)
                 checkDataInit(operation);
             else if (operation != 0)
@@ -570,8 +578,7 @@ void Model::loadWeather()
         MySolvaneCall::create(url, GET),
         [generation](const CallPtr &call) {
             if (isCurrent(generation))
-                setWeatherData(std::make_shared<MySolvaneWeatherData>(call->data() ? call->data()->rawResult()
-                                                                                   : QString()));
+                setWeatherData(std::make_shared<MySolvaneWeatherData>(parsedAnswer(call)));
         },
         [](const CallPtr &) {});
 }

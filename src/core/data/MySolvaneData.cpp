@@ -8,9 +8,32 @@ MySolvaneData::MySolvaneData(const QString &text) : m_rawResult(text)
     m_xml = XmlUtil::parse(text.isNull() ? QString(QLatin1String("")) : text);
 }
 
-MySolvaneData::MySolvaneData(const QString &text, std::shared_ptr<pugi::xml_document> doc)
-    : m_rawResult(text), m_xml(std::move(doc))
+MySolvaneData::MySolvaneData(const QByteArray &utf8) : m_rawBytes(utf8), m_hasText(utf8.isNull())
 {
+    m_xml = XmlUtil::parse(utf8.isNull() ? QByteArray("") : utf8);
+}
+
+MySolvaneData::MySolvaneData(Parsed parsed)
+    : m_rawBytes(std::move(parsed.utf8)), m_rawResult(std::move(parsed.text)),
+      m_hasText(m_rawBytes.isNull() || !m_rawResult.isNull()), m_xml(std::move(parsed.doc))
+{
+}
+
+const QString &MySolvaneData::rawResult() const
+{
+    if (!m_hasText) {
+        m_hasText = true;
+        m_rawResult = QString::fromUtf8(m_rawBytes);
+        // Bytes, even none, are a text: only a record made without any has a null one.
+        if (m_rawResult.isNull())
+            m_rawResult = QStringLiteral("");
+    }
+    return m_rawResult;
+}
+
+MySolvaneData::Parsed MySolvaneData::parsed() const
+{
+    return {m_rawBytes, m_hasText ? m_rawResult : QString(), m_xml};
 }
 
 MySolvaneData::~MySolvaneData() = default;

@@ -2,6 +2,7 @@
 
 #include "events/MySolvaneEventDispatcher.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <memory>
@@ -13,11 +14,25 @@
 class MySolvaneData : public MySolvaneEventDispatcher {
     Q_OBJECT
 public:
+    // The text and the document of a record, for another record over the same answer.
+    struct Parsed {
+        QByteArray utf8;
+        QString text;
+        std::shared_ptr<pugi::xml_document> doc;
+    };
+
     // A null QString is "made without text": rawResult stays null, the document is an empty one.
     explicit MySolvaneData(const QString &text = QString());
+    // From the answer's bytes, parsed as they are; the text is made from them when first asked for.
+    // Null bytes are "made without text".
+    explicit MySolvaneData(const QByteArray &utf8);
+    // Over an answer already parsed: the record takes its document as it stands, without a copy.
+    explicit MySolvaneData(Parsed parsed);
     ~MySolvaneData() override;
 
-    const QString &rawResult() const { return m_rawResult; }
+    const QString &rawResult() const;
+    // This record's text and document, for a typed record over the same answer.
+    Parsed parsed() const;
 
     // Null when the text did not parse.
     const pugi::xml_document *xml() const { return m_xml.get(); }
@@ -33,11 +48,12 @@ public:
 
 protected:
     virtual void parseXML() {}
-    // For subclasses that build from a document without going through the text constructor.
-    MySolvaneData(const QString &text, std::shared_ptr<pugi::xml_document> doc);
 
 private:
-    QString m_rawResult;
+    // The answer's bytes when the record was made from them; the text follows on demand.
+    QByteArray m_rawBytes;
+    mutable QString m_rawResult;
+    mutable bool m_hasText = true;
     std::shared_ptr<pugi::xml_document> m_xml;
     QDateTime m_responseTimestamp;
 };

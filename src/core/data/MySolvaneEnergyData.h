@@ -31,6 +31,8 @@ public:
     inline static const QString METRIC_COST = QStringLiteral("cost");
 
     explicit MySolvaneEnergyData(const QString &text = QString());
+    // From the answer's bytes, or over an answer already parsed.
+    using MySolvaneData::MySolvaneData;
 
     // The comparisons with "on" are exact: "ON" is off.
     bool getFeatureDisplayed(const QString &feature) const;

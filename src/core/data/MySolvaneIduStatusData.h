@@ -8,6 +8,8 @@ class MySolvaneIduStatusData final : public MySolvaneData {
     Q_OBJECT
 public:
     explicit MySolvaneIduStatusData(const QString &text = QString());
+    // From the answer's bytes, or over an answer already parsed.
+    using MySolvaneData::MySolvaneData;
 
     inline static const QString TYPE_UNKNOWN = QStringLiteral("unknown");
     inline static const QString TYPE_FURNACE1STG = QStringLiteral("furnace1stg");

@@ -9,6 +9,8 @@ class MySolvaneOduStatusData final : public MySolvaneData {
     Q_OBJECT
 public:
     explicit MySolvaneOduStatusData(const QString &text = QString());
+    // From the answer's bytes, or over an answer already parsed.
+    using MySolvaneData::MySolvaneData;
 
     inline static const QString TYPE_AC1STGNONCOMM = QStringLiteral("ac1stgnoncomm");
     inline static const QString TYPE_AC1STGDUNMOR = QStringLiteral("ac1stgdunmor");

@@ -25,6 +25,8 @@ public:
     inline static const QString FAVORITE_SMART = QStringLiteral("S");
 
     explicit MySolvaneSensorConfigData(const QString &text = QString());
+    // From the answer's bytes, or over an answer already parsed.
+    using MySolvaneData::MySolvaneData;
 
     // NaN when absent or unreadable; writing NaN leaves an empty element.
     double batteryOptimization() const;

@@ -13,6 +13,8 @@ class MySolvaneSensorProfileData final : public MySolvaneData {
     Q_OBJECT
 public:
     explicit MySolvaneSensorProfileData(const QString &text = QString());
+    // From the answer's bytes, or over an answer already parsed.
+    using MySolvaneData::MySolvaneData;
 
     Tuple<ConfigurationParameterSetDefaults> configSetDefaults() const;
     // Matched ignoring case.

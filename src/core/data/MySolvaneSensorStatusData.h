@@ -35,6 +35,8 @@ public:
     inline static const QString BATTERY_LOW = QStringLiteral("low");
 
     explicit MySolvaneSensorStatusData(const QString &text = QString());
+    // From the answer's bytes, or over an answer already parsed.
+    using MySolvaneData::MySolvaneData;
 
     // Temperatures are tagged with the configuration's display units at the time of the read.
     std::optional<WallControlSensorStatus> wallControlSensor() const;

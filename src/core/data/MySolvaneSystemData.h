@@ -161,6 +161,8 @@ public:
     // ---- Construction ----
     // Null text: made without text (no raw result, an empty document).
     explicit MySolvaneSystemData(const QString &text = QString());
+    // From the answer's bytes, or over an answer already parsed.
+    using MySolvaneData::MySolvaneData;
     ~MySolvaneSystemData() override;
 
     // A new record without raw text or answer time over a deep copy of this document.

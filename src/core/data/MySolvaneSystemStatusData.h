@@ -15,6 +15,8 @@ class MySolvaneSystemStatusData final : public MySolvaneData {
     Q_OBJECT
 public:
     explicit MySolvaneSystemStatusData(const QString &text = QString());
+    // From the answer's bytes, or over an answer already parsed.
+    using MySolvaneData::MySolvaneData;
 
     static constexpr qint64 VALID_DURATION = 120000;
 

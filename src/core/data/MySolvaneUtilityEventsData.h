@@ -16,6 +16,8 @@ public:
     inline static const QString UTILITY_TYPE_NONE = QStringLiteral("none");
 
     explicit MySolvaneUtilityEventsData(const QString &text = QString());
+    // From the answer's bytes, or over an answer already parsed.
+    using MySolvaneData::MySolvaneData;
 
     // "" when there is no event.
     QString type() const;

@@ -34,18 +34,49 @@ Temperature temperature(const pugi::xml_node &parent, const QString &name)
                        XmlUtil::attribute(element, QStringLiteral("units")));
 }
 
+void putDigits(char *&out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        out[i] = char('0' + value % 10);
+    out += width;
+}
+
+// "yyyy-MM-ddThh:mm:ss", written by hand: this runs for every date of the demo weather.
 QString fields(const QDate &date, const QTime &time)
 {
-    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", date.year(), date.month(), date.day(),
-                             time.hour(), time.minute(), time.second());
+    if (date.year() < 0 || date.year() > 9999)
+        return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", date.year(), date.month(), date.day(),
+                                 time.hour(), time.minute(), time.second());
+    char text[19];
+    char *out = text;
+    putDigits(out, date.year(), 4);
+    *out++ = '-';
+    putDigits(out, date.month(), 2);
+    *out++ = '-';
+    putDigits(out, date.day(), 2);
+    *out++ = 'T';
+    putDigits(out, time.hour(), 2);
+    *out++ = ':';
+    putDigits(out, time.minute(), 2);
+    *out++ = ':';
+    putDigits(out, time.second(), 2);
+    return QString::fromLatin1(text, int(sizeof text));
 }
 
 // "-hh:mm" west of UTC or at UTC, "+hh:mm" east of it.
 QString designator(int secondsEastOfUtc)
 {
     const int minutes = std::abs(secondsEastOfUtc) / 60;
-    return QString::asprintf("%c%02d:%02d", secondsEastOfUtc > 0 ? '+' : '-', minutes / 60, minutes % 60);
+    char text[6];
+    char *out = text;
+    *out++ = secondsEastOfUtc > 0 ? '+' : '-';
+    putDigits(out, (minutes / 60) % 100, 2);
+    *out++ = ':';
+    putDigits(out, minutes % 60, 2);
+    return QString::fromLatin1(text, int(sizeof text));
 }
+
+constexpr qint64 MS_PER_DAY = qint64(24) * 3600 * 1000;
 
 } // namespace
 
@@ -56,24 +87,55 @@ MySolvaneWeatherData::MySolvaneWeatherData(const QString &text, const std::optio
         rewriteDates(*date);
 }
 
+MySolvaneWeatherData::MySolvaneWeatherData(const QByteArray &utf8, const std::optional<QDateTime> &date)
+    : MySolvaneData(utf8)
+{
+    if (date && date->isValid())
+        rewriteDates(*date);
+}
+
+MySolvaneWeatherData::MySolvaneWeatherData(Parsed parsed) : MySolvaneData(std::move(parsed)) {}
+
 void MySolvaneWeatherData::rewriteDates(const QDateTime &date)
 {
     const pugi::xml_node weather = root();
     if (!weather)
         return;
+    const pugi::xml_node forecast = XmlUtil::child(weather, QStringLiteral("weather_forecast"));
+    const std::vector<pugi::xml_node> days =
+        forecast ? XmlUtil::children(forecast, QStringLiteral("day")) : std::vector<pugi::xml_node>();
+
+    // One look-up of the device's zone and of the instant serves every date written.
     const QTimeZone zone = Seams::deviceTimeZone();
-    const QDateTime local = zone.isValid() ? date.toTimeZone(zone) : date.toLocalTime();
+    const qint64 instant = date.toMSecsSinceEpoch();
+    const QDateTime local =
+        zone.isValid() ? QDateTime::fromMSecsSinceEpoch(instant, zone) : date.toLocalTime();
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(instant, Qt::UTC);
+    const QString utcText = fields(utc.date(), utc.time()) + QLatin1Char('Z');
+
+    // The wall times written lie between 06:00 of the first day and the last forecast day. When
+    // the device's clock does not change within a day of them, every one has the same offset.
+    std::optional<int> steadyOffset;
+    if (zone.isValid()) {
+        const QDate first = local.date();
+        const qint64 from = QDateTime(first, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() - 2 * MS_PER_DAY;
+        const qint64 to = from + (qint64(days.size()) + 5) * MS_PER_DAY;
+        const QDateTime start = QDateTime::fromMSecsSinceEpoch(from, Qt::UTC);
+        const QTimeZone::OffsetData next = zone.nextTransition(start);
+        if (!next.atUtc.isValid() || next.atUtc.toMSecsSinceEpoch() > to)
+            steadyOffset = zone.offsetFromUtc(start);
+    }
     // A local wall time on the device, written with the device's offset at that instant: across a
     // clock change the days after it carry the new offset, or each would name another instant.
-    const auto localText = [&](int days, const QTime &time) {
-        const QDate day = local.date().addDays(days);
+    const auto localText = [&](int dayOffset, const QTime &time) {
+        const QDate day = local.date().addDays(dayOffset);
+        if (steadyOffset)
+            return fields(day, time) + designator(*steadyOffset);
         const QDateTime when = zone.isValid()
-                                   ? DateTimeOffset::deviceWallTime(day, time.msecsSinceStartOfDay())
+                                   ? DateTimeOffset::deviceWallTime(day, time.msecsSinceStartOfDay(), zone)
                                    : QDateTime(day, time, local.timeSpec());
         return fields(when.date(), when.time()) + designator(when.offsetFromUtc());
     };
-    const QDateTime utc = date.toUTC();
-    const QString utcText = fields(utc.date(), utc.time()) + QLatin1Char('Z');
 
     const pugi::xml_node status = XmlUtil::child(weather, QStringLiteral("weather_status"));
     if (status) {
@@ -81,17 +143,16 @@ void MySolvaneWeatherData::rewriteDates(const QDateTime &date)
         XmlUtil::setChildText(status, QStringLiteral("sunrise"), localText(0, QTime(6, 0)));
         XmlUtil::setChildText(status, QStringLiteral("sunset"), localText(0, QTime(18, 0)));
     }
-    const pugi::xml_node forecast = XmlUtil::child(weather, QStringLiteral("weather_forecast"));
     if (!forecast)
         return;
     XmlUtil::setChildText(forecast, QStringLiteral("timestamp"), utcText);
     int k = 0;
-    for (pugi::xml_node day : XmlUtil::children(forecast, QStringLiteral("day"))) {
-        const std::string name = Model::DAYS.at(local.date().addDays(k).dayOfWeek() % 7).toStdString();
+    for (pugi::xml_node day : days) {
+        const QByteArray name = Model::DAYS.at(local.date().addDays(k).dayOfWeek() % 7).toUtf8();
         pugi::xml_attribute id = day.attribute("id");
         if (!id)
             id = day.append_attribute("id");
-        id.set_value(name.c_str());
+        id.set_value(name.constData());
         XmlUtil::setChildText(day, QStringLiteral("timestamp"), localText(k++, local.time()));
     }
 }

@@ -36,6 +36,10 @@ public:
     // forecast days that day and the following ones, named by weekday.
     explicit MySolvaneWeatherData(const QString &text = QString(),
                                   const std::optional<QDateTime> &date = std::nullopt);
+    explicit MySolvaneWeatherData(const QByteArray &utf8,
+                                  const std::optional<QDateTime> &date = std::nullopt);
+    // Over an answer already parsed.
+    explicit MySolvaneWeatherData(Parsed parsed);
 
     // Null without a weather_status element.
     std::optional<Status> getStatus() const;

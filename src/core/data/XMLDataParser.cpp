@@ -30,6 +30,18 @@ std::shared_ptr<MySolvaneErrorData> XMLDataParser::validateResponse(const QStrin
     return nullptr;
 }
 
+XMLDataParser::Outcome XMLDataParser::read(const QByteArray &body)
+{
+    // Null bytes are an empty answer here, a text all the same.
+    auto record = std::make_shared<MySolvaneData>(body.isNull() ? QByteArray("") : body);
+    if (!record->xml())
+        return {nullptr, invalidXml()};
+    const pugi::xml_node root = record->root();
+    if (root && XmlUtil::is(root, QStringLiteral("error"), QString()))
+        return {nullptr, std::make_shared<MySolvaneErrorData>(record->rawResult())};
+    return {std::move(record), nullptr};
+}
+
 std::shared_ptr<MySolvaneErrorData> XMLDataParser::validateResponse(const QByteArray &body)
 {
     if (!XmlUtil::isUtf8(std::string_view(body.constData(), size_t(body.size()))))

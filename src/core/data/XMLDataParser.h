@@ -12,4 +12,12 @@ public:
     std::shared_ptr<MySolvaneErrorData> validateResponse(const QString &text) override;
     // The same for a body as it arrived: bytes that are not UTF-8 are not well formed either.
     std::shared_ptr<MySolvaneErrorData> validateResponse(const QByteArray &body);
+
+    // A body as it arrived, parsed once: the record, and the error record when it is an error
+    // (or did not parse); the record stands only when there is no error.
+    struct Outcome {
+        std::shared_ptr<MySolvaneData> record;
+        std::shared_ptr<MySolvaneErrorData> error;
+    };
+    Outcome read(const QByteArray &body);
 };

@@ -170,8 +170,11 @@ void MySolvaneCallDelegate::finish()
     const QByteArray bytes = m_reply->readAll();
     detach();
     // A body that is not UTF-8 is no text at all: its error record is made without one.
-    const bool isText = XmlUtil::isUtf8(std::string_view(bytes.constData(), size_t(bytes.size())));
-    const QString body = isText ? QString::fromUtf8(bytes) : QString();
+    const auto body = [&bytes] {
+        return XmlUtil::isUtf8(std::string_view(bytes.constData(), size_t(bytes.size())))
+                   ? QString::fromUtf8(bytes)
+                   : QString();
+    };
     // Keep the call and this delegate alive through the listeners, then go.
     const std::shared_ptr<MySolvaneCall> call = m_call;
     deleteLater();
@@ -179,23 +182,25 @@ void MySolvaneCallDelegate::finish()
     const bool answer =
         hasStatus && (error == QNetworkReply::NoError || (call->HTTPStatus() >= 400 && isStatusError(error)));
     if (!answer) {
-        auto record = std::make_shared<MySolvaneErrorData>(bytes.isEmpty() ? QString() : body);
+        auto record = std::make_shared<MySolvaneErrorData>(bytes.isEmpty() ? QString() : body());
         record->setCode(TRANSPORT_ERROR_BASE + int(error));
         call->handleError(record);
         return;
     }
     if (call->HTTPStatus() >= 400) {
-        auto record = std::make_shared<MySolvaneErrorData>(body);
+        auto record = std::make_shared<MySolvaneErrorData>(body());
         record->setCode(call->HTTPStatus());
         call->handleError(record);
         return;
     }
-    if (auto record = m_parser->validateResponse(bytes)) {
-        record->setCode(call->HTTPStatus());
-        call->handleError(record);
+    // Parsed once, from the bytes as they arrived.
+    XMLDataParser::Outcome outcome = m_parser->read(bytes);
+    if (outcome.error) {
+        outcome.error->setCode(call->HTTPStatus());
+        call->handleError(outcome.error);
         return;
     }
-    call->handleResult(m_parser->parse(body, call->url()));
+    call->handleResult(std::move(outcome.record));
 }
 
 void MySolvaneCallDelegate::close()

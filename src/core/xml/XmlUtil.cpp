@@ -1,8 +1,10 @@
 #include "xml/XmlUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -45,15 +47,7 @@ template <typename Enter, typename Leave> void walk(const pugi::xml_node &first,
     }
 }
 
-// The prefix an attribute declares ("xmlns:p"), or nothing. Views point into the document's
-// names, so checking costs no allocation per node.
-std::optional<std::string_view> declaredPrefix(const pugi::xml_attribute &a)
-{
-    if (std::strncmp(a.name(), "xmlns:", 6) != 0)
-        return std::nullopt;
-    return std::string_view(a.name() + 6);
-}
-
+// Views point into the document's names, so checking costs no allocation per node.
 std::string_view prefixView(const char *qualifiedName)
 {
     const char *colon = std::strchr(qualifiedName, ':');
@@ -61,54 +55,127 @@ std::string_view prefixView(const char *qualifiedName)
 }
 
 // An element that names one attribute twice is not well formed (pugixml keeps both, and the
-// first and the last would then disagree on a namespace).
-bool attributesUnique(const pugi::xml_node &element)
+// first and the last would then disagree on a namespace). Most elements carry a few attributes:
+// those are compared pairwise, without allocating.
+bool attributesUnique(const pugi::xml_attribute &first)
 {
-    std::vector<std::string_view> names;
-    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
-        names.emplace_back(a.name());
-    if (names.size() < 2)
-        return true;
-    std::sort(names.begin(), names.end());
-    return std::adjacent_find(names.begin(), names.end()) == names.end();
+    constexpr int FEW = 8;
+    std::array<const char *, FEW> few{};
+    int count = 0;
+    for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
+        if (count == FEW) {
+            std::vector<std::string_view> names;
+            for (pugi::xml_attribute b = first; b; b = b.next_attribute())
+                names.emplace_back(b.name());
+            std::sort(names.begin(), names.end());
+            return std::adjacent_find(names.begin(), names.end()) == names.end();
+        }
+        const char *name = a.name();
+        for (int i = 0; i < count; ++i) {
+            if (std::strcmp(few[std::size_t(i)], name) == 0)
+                return false;
+        }
+        few[std::size_t(count++)] = name;
+    }
+    return true;
 }
 
-// Whether every element and attribute prefix has a declaration in scope. The prefixes declared
-// on the open elements are counted as the walk goes, so each name is checked once, whatever
-// the depth (a lookup up the ancestors at every element would take quadratic time).
-bool prefixesBound(const pugi::xml_node &node)
-{
-    std::map<std::string_view, int> inScope;
+// Whether every element and attribute prefix has a declaration in scope. pugixml walks the tree
+// itself and hands over each node with its depth; the prefixes declared on the open elements
+// are kept with the depth of their element, so each name is checked once, whatever the depth (a
+// lookup up the ancestors at every element would take quadratic time). Documents declare few
+// prefixes: a short list is searched faster than a tree.
+class PrefixCheck final : public pugi::xml_tree_walker {
+public:
     bool bound = true;
-    const auto isBound = [&inScope](std::string_view prefix) {
+
+    // The node itself, which traverse() leaves out.
+    bool visit(const pugi::xml_node &node, int nodeDepth)
+    {
+        leaveTo(nodeDepth);
+        if (node.type() == pugi::node_element)
+            element(node, nodeDepth);
+        return bound;
+    }
+
+    bool for_each(pugi::xml_node &node) override { return visit(node, depth() + 1); }
+
+private:
+    struct Declaration {
+        std::string_view prefix;
+        int depth;
+    };
+    std::vector<Declaration> m_inScope;
+
+    // Declarations of elements at this depth or deeper are out of scope at a node of this depth.
+    void leaveTo(int nodeDepth)
+    {
+        while (!m_inScope.empty() && m_inScope.back().depth >= nodeDepth)
+            m_inScope.pop_back();
+    }
+
+    bool isBound(std::string_view prefix) const
+    {
         if (prefix.empty() || prefix == "xml")
             return true;
-        const auto it = inScope.find(prefix);
-        return it != inScope.end() && it->second > 0;
-    };
-    walk(
-        node,
-        [&](const pugi::xml_node &n) {
-            if (!bound || n.type() != pugi::node_element)
-                return;
-            for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-                if (const auto declared = declaredPrefix(a))
-                    ++inScope[*declared];
+        return std::any_of(m_inScope.begin(), m_inScope.end(),
+                           [prefix](const Declaration &d) { return d.prefix == prefix; });
+    }
+
+    // One pass over the attributes: declarations into scope, names kept for the duplicate check.
+    void element(const pugi::xml_node &node, int nodeDepth)
+    {
+        constexpr int FEW = 8;
+        std::array<const char *, FEW> names{};
+        int count = 0;
+        bool prefixedAttribute = false;
+        bool unique = true;
+        pugi::xml_attribute first = node.first_attribute();
+        for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
+            const char *name = a.name();
+            const std::string_view prefix = prefixOfName(name);
+            if (prefix == "xmlns")
+                m_inScope.push_back({std::string_view(name + 6), nodeDepth});
+            else if (!prefix.empty())
+                prefixedAttribute = true;
+            if (count < FEW) {
+                for (int i = 0; i < count && unique; ++i)
+                    unique = std::strcmp(names[std::size_t(i)], name) != 0;
+                names[std::size_t(count)] = name;
             }
-            bound = attributesUnique(n) && isBound(prefixView(n.name()));
-            for (pugi::xml_attribute a = n.first_attribute(); a && bound; a = a.next_attribute()) {
-                const std::string_view ap = prefixView(a.name());
-                if (ap != "xmlns")
-                    bound = isBound(ap);
-            }
-        },
-        [&](const pugi::xml_node &n) {
-            for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-                if (const auto declared = declaredPrefix(a))
-                    --inScope[*declared];
-            }
-        });
-    return bound;
+            ++count;
+        }
+        if (count > FEW)
+            unique = attributesUnique(first);
+        bound = unique && isBound(prefixOfName(node.name()));
+        for (pugi::xml_attribute a = first; a && bound && prefixedAttribute; a = a.next_attribute()) {
+            const std::string_view prefix = prefixOfName(a.name());
+            if (prefix != "xmlns")
+                bound = isBound(prefix);
+        }
+    }
+
+    // The prefix of a qualified name; names are short, so a plain loop beats a library call.
+    static std::string_view prefixOfName(const char *name)
+    {
+        for (const char *p = name; *p; ++p) {
+            if (*p == ':')
+                return std::string_view(name, std::size_t(p - name));
+        }
+        return {};
+    }
+};
+
+bool prefixesBound(const pugi::xml_node &first)
+{
+    PrefixCheck check;
+    for (pugi::xml_node n = first; n && check.bound; n = n.next_sibling()) {
+        if (!check.visit(n, 0))
+            break;
+        if (n.first_child())
+            n.traverse(check);
+    }
+    return check.bound;
 }
 
 // Declaration attribute name of a prefix ("" is the default namespace). Raw bytes throughout, so
@@ -156,6 +223,16 @@ bool isUtf8(std::string_view bytes)
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *end = p + bytes.size();
     while (p < end) {
+        // Runs of ASCII, eight bytes at a time: most answers are nothing else.
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (word & 0x8080808080808080ULL)
+                break;
+            p += 8;
+        }
+        if (p == end)
+            break;
         const unsigned char lead = *p++;
         if (lead < 0x80)
             continue;
@@ -188,10 +265,10 @@ bool isUtf8(std::string_view bytes)
     return true;
 }
 
-std::shared_ptr<pugi::xml_document> parse(const std::string &utf8Text)
+namespace {
+// The strict parse of bytes already known to be UTF-8 without a NUL.
+std::shared_ptr<pugi::xml_document> parseChecked(std::string_view utf8Text)
 {
-    if (utf8Text.find('\0') != std::string::npos || !isUtf8(utf8Text))
-        return nullptr;
     auto doc = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result result = doc->load_buffer(
         utf8Text.data(), utf8Text.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
@@ -212,9 +289,38 @@ std::shared_ptr<pugi::xml_document> parse(const std::string &utf8Text)
     return doc;
 }
 
+bool hasNul(std::string_view bytes)
+{
+    return std::memchr(bytes.data(), 0, bytes.size()) != nullptr;
+}
+} // namespace
+
+std::shared_ptr<pugi::xml_document> parse(std::string_view utf8Text)
+{
+    if (hasNul(utf8Text) || !isUtf8(utf8Text))
+        return nullptr;
+    return parseChecked(utf8Text);
+}
+
+std::shared_ptr<pugi::xml_document> parse(const std::string &utf8Text)
+{
+    return parse(std::string_view(utf8Text));
+}
+
+std::shared_ptr<pugi::xml_document> parse(const QByteArray &utf8Text)
+{
+    return parse(std::string_view(utf8Text.constData(), std::size_t(utf8Text.size())));
+}
+
 std::shared_ptr<pugi::xml_document> parse(const QString &text)
 {
-    return parse(text.toStdString());
+    // A QString always converts to well-formed UTF-8 (a lone surrogate becomes a replacement
+    // character), so only the NUL needs a look.
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view bytes(utf8.constData(), std::size_t(utf8.size()));
+    if (hasNul(bytes))
+        return nullptr;
+    return parseChecked(bytes);
 }
 
 pugi::xml_node rootElement(const pugi::xml_document &doc)
@@ -279,16 +385,83 @@ QString namespaceOf(const pugi::xml_attribute &attribute, const pugi::xml_node &
     return ns.isNull() ? QString(QLatin1String("")) : ns;
 }
 
+namespace {
+// A local name and a namespace as UTF-8, to be compared with the names in a document without
+// making a text of each: lookups by name run over every child, at every call of every record.
+class Wanted {
+public:
+    Wanted(const QString &localName, const QString &uri) : m_name(localName), m_ns(uri) {}
+    const char *name() const { return m_name.text(); }
+    const char *ns() const { return m_ns.text(); }
+
+private:
+    // Short ASCII texts (every name we look up) are kept on the stack.
+    class Utf8 {
+    public:
+        explicit Utf8(const QString &text)
+        {
+            if (text.size() < qsizetype(sizeof m_short)) {
+                qsizetype i = 0;
+                for (; i < text.size() && text.at(i).unicode() < 0x80; ++i)
+                    m_short[i] = char(text.at(i).unicode());
+                if (i == text.size()) {
+                    m_short[i] = '\0';
+                    return;
+                }
+            }
+            m_long = text.toUtf8();
+            m_isLong = true;
+        }
+        const char *text() const { return m_isLong ? m_long.constData() : m_short; }
+
+    private:
+        char m_short[64];
+        QByteArray m_long;
+        bool m_isLong = false;
+    };
+    Utf8 m_name;
+    Utf8 m_ns;
+};
+
+// The namespace URI bound to the element's prefix, "" for none (an unbound prefix included).
+const char *namespaceUri(const pugi::xml_node &element, const char *qualifiedName, const char *colon)
+{
+    std::string declaration = "xmlns";
+    if (colon) {
+        const std::string_view prefix(qualifiedName, std::size_t(colon - qualifiedName));
+        if (prefix == "xml")
+            return "http://www.w3.org/XML/1998/namespace";
+        declaration.append(1, ':').append(prefix);
+    }
+    for (pugi::xml_node n = element; n && n.type() == pugi::node_element; n = n.parent()) {
+        if (const pugi::xml_attribute a = n.attribute(declaration.c_str()))
+            return a.value();
+    }
+    return "";
+}
+
+bool matches(const pugi::xml_node &element, const Wanted &wanted)
+{
+    if (element.type() != pugi::node_element)
+        return false;
+    const char *qualifiedName = element.name();
+    const char *colon = std::strchr(qualifiedName, ':');
+    if (std::strcmp(colon ? colon + 1 : qualifiedName, wanted.name()) != 0)
+        return false;
+    return std::strcmp(namespaceUri(element, qualifiedName, colon), wanted.ns()) == 0;
+}
+} // namespace
+
 bool is(const pugi::xml_node &element, const QString &name, const QString &ns)
 {
-    return element.type() == pugi::node_element && localName(element) == name &&
-           namespaceOf(element) == (ns.isNull() ? QString(QLatin1String("")) : ns);
+    return matches(element, Wanted(name, ns));
 }
 
 pugi::xml_node child(const pugi::xml_node &parent, const QString &name, const QString &ns)
 {
+    const Wanted wanted(name, ns);
     for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
-        if (is(c, name, ns))
+        if (matches(c, wanted))
             return c;
     }
     return {};
@@ -296,12 +469,25 @@ pugi::xml_node child(const pugi::xml_node &parent, const QString &name, const QS
 
 std::vector<pugi::xml_node> children(const pugi::xml_node &parent, const QString &name, const QString &ns)
 {
+    const Wanted wanted(name, ns);
     std::vector<pugi::xml_node> out;
     for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
-        if (is(c, name, ns))
+        if (matches(c, wanted))
             out.push_back(c);
     }
     return out;
+}
+
+pugi::xml_node nthChild(const pugi::xml_node &parent, const QString &name, qsizetype index, const QString &ns)
+{
+    if (index < 0)
+        return {};
+    const Wanted wanted(name, ns);
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+        if (matches(c, wanted) && index-- == 0)
+            return c;
+    }
+    return {};
 }
 
 std::vector<pugi::xml_node> childElements(const pugi::xml_node &parent)
@@ -317,10 +503,11 @@ std::vector<pugi::xml_node> childElements(const pugi::xml_node &parent)
 pugi::xml_node childWithAttribute(const pugi::xml_node &parent, const QString &name, const QString &attr,
                                   const QString &value, const QString &ns)
 {
+    const Wanted wanted(name, ns);
     const std::string a = attr.toStdString();
     const std::string v = value.toStdString();
     for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
-        if (is(c, name, ns) && v == c.attribute(a.c_str()).value())
+        if (matches(c, wanted) && v == c.attribute(a.c_str()).value())
             return c;
     }
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <pugixml.hpp>
@@ -19,7 +20,9 @@ inline const QString ATOM_NS = QStringLiteral("http://www.w3.org/2005/Atom");
 // bytes that are not UTF-8, is not well formed (pugixml would stop at the NUL and read the rest
 // as nothing, and would keep broken sequences as they stand).
 std::shared_ptr<pugi::xml_document> parse(const QString &text);
+std::shared_ptr<pugi::xml_document> parse(std::string_view utf8);
 std::shared_ptr<pugi::xml_document> parse(const std::string &utf8);
+std::shared_ptr<pugi::xml_document> parse(const QByteArray &utf8);
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool isUtf8(std::string_view bytes);
@@ -43,6 +46,9 @@ bool is(const pugi::xml_node &element, const QString &name, const QString &ns = 
 pugi::xml_node child(const pugi::xml_node &parent, const QString &name, const QString &ns = QString());
 std::vector<pugi::xml_node> children(const pugi::xml_node &parent, const QString &name,
                                      const QString &ns = QString());
+// The child element of that name at the index among its like (0 is the first), or an empty node.
+pugi::xml_node nthChild(const pugi::xml_node &parent, const QString &name, qsizetype index,
+                        const QString &ns = QString());
 std::vector<pugi::xml_node> childElements(const pugi::xml_node &parent);
 // First child element with the name whose attribute `attr` equals `value`.
 pugi::xml_node childWithAttribute(const pugi::xml_node &parent, const QString &name, const QString &attr,

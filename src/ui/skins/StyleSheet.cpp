@@ -24,15 +24,48 @@ QString StyleSheet::text(quint32 brandColor)
     return sheet;
 }
 
-void StyleSheet::applyToApplication(const QString &variantSheet)
+QString StyleSheet::firstScreenText(quint32 brandColor)
 {
-    QString sheet = text(Model::brandColor());
+    const QString sheet = text(brandColor);
+    static const QString first = QStringLiteral("/* @first");
+    static const QString later = QStringLiteral("/* @later");
+    QString part;
+    bool keep = true;
+    for (qsizetype at = 0; at < sheet.size();) {
+        qsizetype end = sheet.indexOf(QLatin1Char('\n'), at);
+        end = end < 0 ? sheet.size() : end + 1;
+        const QStringView line = QStringView(sheet).mid(at, end - at);
+        if (line.startsWith(first))
+            keep = true;
+        else if (line.startsWith(later))
+            keep = false;
+        if (keep)
+            part += line;
+        at = end;
+    }
+    return part;
+}
+
+namespace {
+void apply(QString sheet, const QString &variantSheet)
+{
     if (!variantSheet.isEmpty()) {
         QFile file(variantSheet);
         if (file.open(QIODevice::ReadOnly))
             sheet += QLatin1Char('\n') + QString::fromUtf8(file.readAll());
     }
     qApp->setStyleSheet(sheet);
+}
+} // namespace
+
+void StyleSheet::applyToApplication(const QString &variantSheet)
+{
+    apply(text(Model::brandColor()), variantSheet);
+}
+
+void StyleSheet::applyFirstScreenToApplication(const QString &variantSheet)
+{
+    apply(firstScreenText(Model::brandColor()), variantSheet);
 }
 
 void StyleSheet::setStyleName(QWidget *widget, const QString &name)

@@ -14,9 +14,16 @@ public:
 
     // The sheet with its colour placeholders (@accent@, @brand@) filled in.
     static QString text(quint32 brandColor);
+    // The part of it the first screen needs: the shared rules and the blocks marked @first. The
+    // blocks marked @later match none of the first screen's widgets, so it looks the same under
+    // either sheet.
+    static QString firstScreenText(quint32 brandColor);
     // The sheet in the model's brand colour, applied to the whole application, followed by a
     // variant's own sheet (a resource path; none when empty), which wins where it is as specific.
     static void applyToApplication(const QString &variantSheet = QString());
+    // The same with the first screen's part of the sheet only: less to parse and to match before
+    // the first paint. applyToApplication follows once that screen has painted.
+    static void applyFirstScreenToApplication(const QString &variantSheet = QString());
     // Gives the widget a named style and re-applies the sheet to it.
     static void setStyleName(QWidget *widget, const QString &name);
     static QString styleName(const QWidget *widget);

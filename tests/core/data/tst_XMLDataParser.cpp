@@ -36,14 +36,36 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, hasText);
         XMLDataParser parser;
-        const auto error = parser.validateResponse(text);
-        QCOMPARE(bool(error), isError);
-        if (!error)
-            return;
-        QCOMPARE(error->message(), message);
-        QCOMPARE(error->rawResult().isNull(), !hasText);
-        if (hasText)
-            QCOMPARE(error->rawResult(), text);
+        // The text, and the same answer as the bytes the delegate reads once.
+        const XMLDataParser::Outcome read = parser.read(text.toUtf8());
+        QCOMPARE(bool(read.record), !isError);
+        if (read.record)
+            QCOMPARE(read.record->rawResult(), text);
+        for (const auto &error : {parser.validateResponse(text), read.error}) {
+            QCOMPARE(bool(error), isError);
+            if (!error)
+                continue;
+            QCOMPARE(error->message(), message);
+            QCOMPARE(error->rawResult().isNull(), !hasText);
+            if (hasText)
+                QCOMPARE(error->rawResult(), text);
+        }
+    }
+
+    void recordsFromBytesAndOverAParsedAnswer()
+    {
+        const QByteArray bytes("<a>caf\xC3\xA9</a>");
+        const MySolvaneData fromBytes(bytes);
+        QCOMPARE(fromBytes.rawResult(), QString::fromUtf8(bytes));
+        // A typed record over an answer takes its document as it stands.
+        const MySolvaneData over(fromBytes.parsed());
+        QVERIFY(over.xml() && over.xml() == fromBytes.xml());
+        QCOMPARE(over.rawResult(), fromBytes.rawResult());
+        // Made without text, and made from no bytes at all, as the text constructor.
+        QVERIFY(MySolvaneData(QByteArray()).rawResult().isNull());
+        QVERIFY(MySolvaneData(QByteArray()).xml());
+        QVERIFY(!MySolvaneData(QByteArray("")).rawResult().isNull());
+        QVERIFY(!MySolvaneData(QByteArray("<a>\xE9</a>")).xml());
     }
 
     void parseMakesARecord()
