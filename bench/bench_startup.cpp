@@ -34,16 +34,21 @@ qint64 residentKb()
     return -1;
 }
 
-// Reports once, after the first paint of any widget of the window has been handled.
+// Reports once, after the first paint of a widget of the window (of the one with that object name,
+// when one is given) has been handled.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    explicit FirstPaint(QWidget *window, const QString &name = QString()) : m_window(window), m_name(name)
+    {
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (!m_done && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window() == m_window) {
+            static_cast<QWidget *>(watched)->window() == m_window &&
+            (m_name.isEmpty() || watched->objectName() == m_name)) {
             m_done = true;
             QTimer::singleShot(0, [] {
                 std::printf("painted %lld\n", static_cast<long long>(residentKb()));
@@ -56,6 +61,7 @@ protected:
 
 private:
     QWidget *m_window;
+    QString m_name;
     bool m_done = false;
 };
 
@@ -75,7 +81,8 @@ int child(int argc, char *argv[], const QByteArray &mode)
     // Nothing leaves the machine: the collector is a closed loopback port.
     Seams::setAnalyticsCollectorUrl(QStringLiteral("http://127.0.0.1:9/collect"));
     MySolvane window;
-    FirstPaint watch(&window);
+    // The sign-in screen's form, not the window's background before the screen is in place.
+    FirstPaint watch(&window, QStringLiteral("loginForm"));
     window.show();
     return app.exec();
 }

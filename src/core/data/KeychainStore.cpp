@@ -55,6 +55,15 @@ void KeychainStore::open(const QStringList &keys)
 
 std::optional<QString> KeychainStore::read(const QString &key)
 {
+    if (m_state == State::Unknown) {
+        // The first read fetches every known key, in the order given: the start-up screens then
+        // answer from memory and never wait in an event loop of their own, where the window
+        // could paint before its first screen is in place.
+        for (const QString &known : std::as_const(m_keys)) {
+            if (fetch(known) == State::Unavailable)
+                break;
+        }
+    }
     if (m_state == State::Unavailable)
         return std::nullopt;
     const auto it = m_cache.constFind(key);
@@ -62,29 +71,38 @@ std::optional<QString> KeychainStore::read(const QString &key)
         return *it;
     if (m_absent.contains(key))
         return QString();
+    fetch(key);
+    if (m_state == State::Unavailable)
+        return std::nullopt;
+    return value(key);
+}
+
+QString KeychainStore::value(const QString &key) const
+{
+    const auto it = m_cache.constFind(key);
+    return it == m_cache.constEnd() ? QString() : *it;
+}
+
+KeychainStore::State KeychainStore::fetch(const QString &key)
+{
     auto *job = new QKeychain::ReadPasswordJob(SERVICE);
     job->setKey(key);
     // The first request may wait for the user to unlock the keyring.
     const Outcome outcome = runJob(job, m_state == State::Unknown ? PROBE_TIMEOUT_MS : READ_TIMEOUT_MS);
-    if (outcome.error == QKeychain::NoError) {
+    if (outcome.error == QKeychain::NoError || outcome.error == QKeychain::EntryNotFound) {
         if (m_state == State::Unknown)
             m_state = State::Readable;
-        const QString value = nonNull(QString::fromUtf8(outcome.data));
-        m_cache.insert(key, value);
-        return value;
-    }
-    if (outcome.error == QKeychain::EntryNotFound) {
-        if (m_state == State::Unknown)
-            m_state = State::Readable;
-        m_absent.insert(key);
-        return QString();
-    }
-    // A store that answers one read fails another only when it breaks: the key reads as absent.
-    if (m_state == State::Unknown) {
+        if (outcome.error == QKeychain::NoError)
+            m_cache.insert(key, nonNull(QString::fromUtf8(outcome.data)));
+        else
+            m_absent.insert(key);
+    } else if (m_state == State::Unknown) {
         m_state = State::Unavailable;
-        return std::nullopt;
+    } else {
+        // A store that answered one read fails another only when it breaks: the key reads as absent.
+        m_absent.insert(key);
     }
-    return QString();
+    return m_state;
 }
 
 bool KeychainStore::isAvailable()

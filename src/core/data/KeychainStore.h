@@ -12,11 +12,11 @@ namespace QKeychain {
 class Job;
 }
 
-// The platform's encrypted store, reached through the keychain service. Nothing waits for it
-// before it is needed: a key is read from the keychain when it is first asked for (the first
-// read also tells whether the store answers at all), and whether it takes writes (a sentinel
-// write and read) is learnt before the first write. Afterwards reads answer from memory and
-// writes go to the keychain in order, one job at a time, without waiting for them.
+// The platform's encrypted store, reached through the keychain service. The first read fetches
+// the known keys into memory (and tells whether the store answers at all); whether it takes
+// writes (a sentinel write and read) is learnt only before the first write, so start-up waits for
+// reads alone. Afterwards reads answer from memory and writes go to the keychain in order, one
+// job at a time, without waiting for them.
 class KeychainStore final : public QObject {
     Q_OBJECT
 public:
@@ -25,11 +25,12 @@ public:
     explicit KeychainStore(QObject *parent = nullptr);
     ~KeychainStore() override;
 
-    // The keys this store knows of, for clear(). Reads nothing yet.
+    // The keys this store knows of, in the order they are first read, and for clear(). Reads
+    // nothing yet.
     void open(const QStringList &keys);
 
     // The text stored under the key (null when there is none), or nothing when the store does not
-    // answer. The first read of a key blocks in a local event loop, as start-up does.
+    // answer. The first read, and that of a key not known, blocks in a local event loop.
     std::optional<QString> read(const QString &key);
     // Whether the store works for reads and writes; learnt once, blocking in a local event loop.
     bool isAvailable();
@@ -57,6 +58,9 @@ private:
     void startNext();
 
     enum class State { Unknown, Readable, Available, Unavailable };
+    // Reads the key from the keychain into memory; the store's state after it.
+    State fetch(const QString &key);
+    QString value(const QString &key) const;
     State m_state = State::Unknown;
     QStringList m_keys;
     // Keys read from the keychain and found absent.

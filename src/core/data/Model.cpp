@@ -30,15 +30,18 @@ constexpr int QUIT_WRITE_TIMEOUT_MS = 5000;
 
 const QStringList &knownKeys()
 {
-    static const QStringList keys = {
-        Model::LOCAL_STORAGE_USERNAME,     Model::LOCAL_STORAGE_PASSWORD,
-        Model::LOCAL_STORAGE_REMEMBER,     Model::LOCAL_STORAGE_API_URL,
-        Model::LOCAL_STORAGE_CONSUMER_URL, Model::LOCAL_STORAGE_DEALER_LOCATOR_URL};
+    // In the order start-up reads them: the service addresses, then what the sign-in screen shows.
+    static const QStringList keys = {Model::LOCAL_STORAGE_API_URL,
+                                     Model::LOCAL_STORAGE_CONSUMER_URL,
+                                     Model::LOCAL_STORAGE_DEALER_LOCATOR_URL,
+                                     Model::LOCAL_STORAGE_REMEMBER,
+                                     Model::LOCAL_STORAGE_USERNAME,
+                                     Model::LOCAL_STORAGE_PASSWORD};
     return keys;
 }
 
-// Makes the keychain store once. It reads nothing until a key is asked for, so start-up waits
-// only for the keys it reads, in the order it reads them.
+// Makes the keychain store once. It reads the known keys when the first is asked for and learns
+// whether it takes writes only before the first write.
 KeychainStore *keychain()
 {
     if (!g_storesOpen) {
