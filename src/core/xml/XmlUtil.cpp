@@ -98,7 +98,17 @@ public:
         return bound;
     }
 
-    bool for_each(pugi::xml_node &node) override { return visit(node, depth() + 1); }
+    bool for_each(pugi::xml_node &node) override
+    {
+        // Below the top, only declarations made under it can go out of scope; an element that
+        // declares nothing needs no depth. Most documents declare only on their root.
+        if (!m_inScope.empty() && m_inScope.back().depth > 0) {
+            leaveTo(depth() + 1);
+        }
+        if (node.type() == pugi::node_element)
+            element(node, -1);
+        return bound;
+    }
 
 private:
     struct Declaration {
@@ -123,10 +133,11 @@ private:
     }
 
     // One pass over the attributes: declarations into scope, names kept for the duplicate check.
+    // A depth below 0 is asked of the walk when a declaration needs it.
     void element(const pugi::xml_node &node, int nodeDepth)
     {
         constexpr int FEW = 8;
-        std::array<const char *, FEW> names{};
+        std::array<const char *, FEW> names; // NOLINT(cppcoreguidelines-pro-type-member-init): filled as read
         int count = 0;
         bool prefixedAttribute = false;
         bool unique = true;
@@ -134,9 +145,11 @@ private:
         for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
             const char *name = a.name();
             const std::string_view prefix = prefixOfName(name);
-            if (prefix == "xmlns")
+            if (prefix == "xmlns") {
+                if (nodeDepth < 0)
+                    nodeDepth = depth() + 1;
                 m_inScope.push_back({std::string_view(name + 6), nodeDepth});
-            else if (!prefix.empty())
+            } else if (!prefix.empty())
                 prefixedAttribute = true;
             if (count < FEW) {
                 for (int i = 0; i < count && unique; ++i)
