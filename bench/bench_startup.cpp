@@ -34,8 +34,9 @@ qint64 residentKb()
     return -1;
 }
 
-// Reports once, after the first paint of a widget of the window (of the one with that object name,
-// when one is given) has been handled.
+// Reports once, after the first paint pass of the window (of one that shows the widget with that
+// object name, when one is given) has been handled. A pass paints the window before its children,
+// so the report's timer is queued before anything the painted widgets queue themselves.
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(QWidget *window, const QString &name = QString()) : m_window(window), m_name(name)
@@ -47,8 +48,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (!m_done && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window() == m_window &&
-            (m_name.isEmpty() || watched->objectName() == m_name)) {
+            static_cast<QWidget *>(watched)->window() == m_window && shows()) {
             m_done = true;
             QTimer::singleShot(0, [] {
                 std::printf("painted %lld\n", static_cast<long long>(residentKb()));
@@ -60,6 +60,14 @@ protected:
     }
 
 private:
+    bool shows() const
+    {
+        if (m_name.isEmpty())
+            return true;
+        const QWidget *named = m_window->findChild<QWidget *>(m_name);
+        return named && named->isVisible();
+    }
+
     QWidget *m_window;
     QString m_name;
     bool m_done = false;

@@ -248,9 +248,13 @@ void MySolvane::applyWholeStyleSheet()
 
 bool MySolvane::event(QEvent *event)
 {
-    // The window paints before its children, in the same pass: the timer runs once all is shown.
-    if (event->type() == QEvent::Paint && !m_wholeStyleSheet)
-        QTimer::singleShot(0, this, &MySolvane::applyWholeStyleSheet);
+    // The window paints before its children, in the same pass: once a pass shows the first screen,
+    // the timer runs after it has painted.
+    if (event->type() == QEvent::Paint && !m_wholeStyleSheet) {
+        const QWidget *screen = navigator()->activeView();
+        if (screen && screen->isVisible())
+            QTimer::singleShot(0, this, &MySolvane::applyWholeStyleSheet);
+    }
     return QWidget::event(event);
 }
 
