@@ -42,12 +42,6 @@ template <typename T> T *top(MySolvane *app)
     return qobject_cast<T *>(ScreenFrame::topOf(app->navigator()));
 }
 
-void click(QWidget *widget)
-{
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
-                      widget->mapTo(widget->window(), widget->rect().center()));
-}
-
 // Minimised and back again.
 void background(MySolvane *app)
 {
@@ -63,7 +57,7 @@ void foreground(MySolvane *app)
 class tst_ApplicationLifecycle : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
-    std::unique_ptr<MySolvane> m_app;
+    std::unique_ptr<ScreenFrame> m_frame;
 
     // Requests to the service, analytics hits left out.
     int serviceRequests() const
@@ -76,9 +70,9 @@ class tst_ApplicationLifecycle : public QObject {
 
     MySolvane *start()
     {
-        m_app = std::make_unique<MySolvane>();
-        m_app->show();
-        return m_app.get();
+        m_frame = ScreenFrame::hosting<MySolvane>();
+        m_frame->followedBy(*m_cloud);
+        return m_frame->application<MySolvane>();
     }
 
     // Signed in with the system loaded and the home screen on its own on the stack.
@@ -95,7 +89,6 @@ class tst_ApplicationLifecycle : public QObject {
 private slots:
     void initTestCase()
     {
-        ViewNavigator::setTransitionsEnabled(false);
         MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN,
                                      ViewNavigator::factory<standin::LoginViewScrolling>());
         MySolvaneScreens::setFactory(MySolvaneScreens::LOGIN_VIEW,
@@ -104,7 +97,6 @@ private slots:
     void init()
     {
         TestSupport::resetModel();
-        ViewNavigator::setTransitionsEnabled(false);
         standin::HomeView::refreshCount = 0;
         m_cloud = new FakeCloud(this);
         QVERIFY(m_cloud->start());
@@ -114,7 +106,7 @@ private slots:
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
-        m_app.reset();
+        m_frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete m_cloud;
         TestSupport::resetModel();
@@ -143,15 +135,17 @@ private slots:
 
     void phoneApplicationDiffersInDensityOnly()
     {
-        MySolvaneAndroid phone;
+        m_frame = ScreenFrame::hosting<MySolvaneAndroid>();
+        MySolvaneAndroid &phone = *m_frame->application<MySolvaneAndroid>();
         QCOMPARE(phone.authoringDensity(), 160);
         QCOMPARE(phone.windowTitle(), QStringLiteral("MySolvane"));
-        QVERIFY(qobject_cast<standin::LoginViewScrolling *>(ScreenFrame::topOf(phone.navigator())));
+        QVERIFY(m_frame->top<standin::LoginViewScrolling>());
     }
 
     void phoneTextIsOnePixelLargerWhereNoStyleSetsIt()
     {
-        MySolvaneAndroid phone;
+        m_frame = ScreenFrame::hosting<MySolvaneAndroid>();
+        MySolvaneAndroid &phone = *m_frame->application<MySolvaneAndroid>();
         QLabel plain(&phone);
         QLabel named(&phone);
         StyleSheet::setStyleName(&named, QStringLiteral("fanTitle"));
@@ -350,7 +344,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!app->isSessionCheckPending(), 5000);
 
         // Cancelled: the next deactivation posts what was pending before.
-        click(top<standin::ZoneNameEditView>(app)->backButton());
+        ScreenFrame::click(top<standin::ZoneNameEditView>(app)->backButton());
         QVERIFY(top<standin::HomeView>(app));
         background(app);
         QTRY_COMPARE_WITH_TIMEOUT(m_cloud->requestCount(POST, configPath()), 1, 5000);

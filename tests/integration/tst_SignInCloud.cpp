@@ -34,29 +34,30 @@ const QString PASSWORD = QString::fromUtf8(FakeCloud::DEMO_PASSWORD);
 class tst_SignInCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
+    std::unique_ptr<ScreenFrame> m_frame;
     ViewNavigator *m_navigator = nullptr;
 
     // A start of the application: the model reads its stores, then the first screen opens.
     LoginViewBase *start(bool scrolling = true, ViewData data = nullptr)
     {
-        delete m_navigator;
+        m_frame.reset();
         Model::init();
         StyleSheet::applyToApplication();
-        m_navigator = new ViewNavigator;
-        m_navigator->resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
+        m_frame = std::make_unique<ScreenFrame>();
+        m_frame->followedBy(*m_cloud);
+        m_navigator = m_frame->navigator();
         if (scrolling)
             m_navigator->setFirstView(ViewNavigator::factory<LoginViewScrolling>(), data);
         else
             m_navigator->setFirstView(ViewNavigator::factory<LoginView>(), data);
-        m_navigator->show();
-        return qobject_cast<LoginViewBase *>(ScreenFrame::topOf(m_navigator));
+        return m_frame->top<LoginViewBase>();
     }
 
     // The model's memory goes, the keychain keeps what was written: the next start reads it.
     void quit()
     {
-        delete m_navigator;
         m_navigator = nullptr;
+        m_frame.reset();
         Model::resetForTests();
         MySolvaneSession::resetForTests();
     }
@@ -70,10 +71,7 @@ class tst_SignInCloud : public QObject {
         QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
     }
 
-    HomeView *home() const
-    {
-        return m_navigator ? qobject_cast<HomeView *>(ScreenFrame::topOf(m_navigator)) : nullptr;
-    }
+    HomeView *home() const { return m_frame ? m_frame->home() : nullptr; }
 
     static QString alertMessage()
     {
@@ -94,7 +92,6 @@ private slots:
     {
         TestSupport::resetModel();
         Model::clearLocalItems();
-        ViewNavigator::setTransitionsEnabled(false);
         m_cloud = new FakeCloud(this);
         QVERIFY(m_cloud->start());
         Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
@@ -102,8 +99,8 @@ private slots:
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
-        delete m_navigator;
         m_navigator = nullptr;
+        m_frame.reset();
         Model::clearLocalItems();
         delete m_cloud;
         TestSupport::resetModel();
@@ -129,8 +126,9 @@ private slots:
         QCOMPARE(m_cloud->lastRequest(POST, SIGN_IN).authError, QString());
         QCOMPARE(home()->currentState(), HomeView::STATE_DEFAULT);
         QVERIFY(Model::systemData());
-        QCOMPARE(home()->zoneButton()->text(), Model::systemData()->getZoneName(1));
-        QVERIFY(!home()->indoorTempLabel()->text().isEmpty());
+        QCOMPARE(home()->findChild<QPushButton *>(QStringLiteral("zoneButton"))->text(),
+                 Model::systemData()->getZoneName(1));
+        QVERIFY(!home()->findChild<QLabel *>(QStringLiteral("indoorTempLabel"))->text().isEmpty());
         QCOMPARE(m_navigator->length(), 1);
 
         // The fresh home screen asks for nothing itself (the load's own late requests aside).
