@@ -80,16 +80,15 @@ void SensorsMenuView::initDataProvider()
     }
     // The row's text is chosen once, as the menu is built.
     const bool zoning = system->zoningEnabled();
-    const auto setup = routeFactory(SensorsMenuItems::OCCUPANCY_SETUP);
+    const auto setupRow = [](const QString &key, bool shown) {
+        return MenuRow(key)
+            .value(SensorsMenuItems::OCCUPANCY_SETUP)
+            .shownWhen([shown] { return shown; })
+            .opens(routeFactory(SensorsMenuItems::OCCUPANCY_SETUP));
+    };
     m_rows->setRows({
-        MenuRow(QStringLiteral("sensors.menu.item.zoneSetup"))
-            .value(SensorsMenuItems::OCCUPANCY_SETUP)
-            .shownWhen([zoning] { return zoning; })
-            .opens(setup),
-        MenuRow(QStringLiteral("sensors.menu.item.systemSetup"))
-            .value(SensorsMenuItems::OCCUPANCY_SETUP)
-            .shownWhen([zoning] { return !zoning; })
-            .opens(setup),
+        setupRow(QStringLiteral("sensors.menu.item.zoneSetup"), zoning),
+        setupRow(QStringLiteral("sensors.menu.item.systemSetup"), !zoning),
     });
     m_page->fitListTo(std::max(1, m_page->list()->count()));
     m_page->list()->show();

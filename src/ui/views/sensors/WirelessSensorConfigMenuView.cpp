@@ -89,39 +89,26 @@ void WirelessSensorConfigMenuView::update()
     const bool nameEnabled = enabled(WirelessSensorSettings::ROW_NAME);
     const bool setupEnabled = enabled(WirelessSensorSettings::ROW_SETUP);
     const bool profiled = rowAt(WirelessSensorSettings::ROW_SERIAL) != nullptr;
-    const auto never = [] { return false; };
-    const auto whenProfiled = [profiled] { return profiled; };
+    const auto row = [&detail](const QString &key, int value) {
+        return MenuRow(key).value(value).detail(detail(value));
+    };
+    // Serial, model and address: read from the profile, when it lists the sensor; nothing to choose.
+    const auto profileRow = [&row, profiled](const QString &key, int value) {
+        return row(key, value).shownWhen([profiled] { return profiled; }).enabledWhen([] { return false; });
+    };
     m_rows->setRows({
-        MenuRow(QStringLiteral("sensors.wirelessConfig.label.name"))
-            .value(WirelessSensorSettings::ROW_NAME)
-            .detail(detail(WirelessSensorSettings::ROW_NAME))
+        row(QStringLiteral("sensors.wirelessConfig.label.name"), WirelessSensorSettings::ROW_NAME)
             .enabledWhen([nameEnabled] { return nameEnabled; })
             .does([this] { openName(); }),
         // Shows the zone; there is nothing to choose behind it.
-        MenuRow(QStringLiteral("sensors.wirelessConfig.label.zone"))
-            .value(WirelessSensorSettings::ROW_ZONE)
-            .detail(detail(WirelessSensorSettings::ROW_ZONE))
-            .does([] {}),
-        MenuRow(QStringLiteral("sensors.wirelessConfig.label.setup"))
-            .value(WirelessSensorSettings::ROW_SETUP)
-            .detail(detail(WirelessSensorSettings::ROW_SETUP))
+        row(QStringLiteral("sensors.wirelessConfig.label.zone"), WirelessSensorSettings::ROW_ZONE).does([] {
+        }),
+        row(QStringLiteral("sensors.wirelessConfig.label.setup"), WirelessSensorSettings::ROW_SETUP)
             .enabledWhen([setupEnabled] { return setupEnabled; })
             .does([this] { openSetup(); }),
-        MenuRow(QStringLiteral("sensors.wirelessConfig.label.serial"))
-            .value(WirelessSensorSettings::ROW_SERIAL)
-            .detail(detail(WirelessSensorSettings::ROW_SERIAL))
-            .shownWhen(whenProfiled)
-            .enabledWhen(never),
-        MenuRow(QStringLiteral("sensors.wirelessConfig.label.model"))
-            .value(WirelessSensorSettings::ROW_MODEL)
-            .detail(detail(WirelessSensorSettings::ROW_MODEL))
-            .shownWhen(whenProfiled)
-            .enabledWhen(never),
-        MenuRow(QStringLiteral("sensors.wirelessConfig.label.mac"))
-            .value(WirelessSensorSettings::ROW_MAC)
-            .detail(detail(WirelessSensorSettings::ROW_MAC))
-            .shownWhen(whenProfiled)
-            .enabledWhen(never),
+        profileRow(QStringLiteral("sensors.wirelessConfig.label.serial"), WirelessSensorSettings::ROW_SERIAL),
+        profileRow(QStringLiteral("sensors.wirelessConfig.label.model"), WirelessSensorSettings::ROW_MODEL),
+        profileRow(QStringLiteral("sensors.wirelessConfig.label.mac"), WirelessSensorSettings::ROW_MAC),
     });
     m_list->setFixedHeight(std::max(1, m_list->count()) * ItemRenderer::ROW_HEIGHT + 2);
 }
