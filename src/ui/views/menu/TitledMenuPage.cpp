@@ -27,7 +27,9 @@ TitledMenuPage::TitledMenuPage(Layout layout, const QString &objectName, const Q
     auto *box = new QVBoxLayout(this);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setTextFormat(Qt::PlainText);
-    m_titleLabel->setText(Texts::content(titleKey));
+    // Without a key the screen sets the title itself.
+    if (!titleKey.isEmpty())
+        m_titleLabel->setText(Texts::content(titleKey));
     StyleSheet::setStyleName(m_titleLabel, QStringLiteral("whiteLabel largeLabel"));
     m_list->setObjectName(QStringLiteral("list"));
     box->addWidget(m_titleLabel);

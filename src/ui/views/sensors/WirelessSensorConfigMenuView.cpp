@@ -1,16 +1,15 @@
 #include "WirelessSensorConfigMenuView.h"
 
 #include "ViewNavigator.h"
-#include "components/ItemRenderer.h"
 #include "components/MySolvaneList.h"
 #include "components/TwoColumnListItemRenderer.h"
 #include "data/Model.h"
 #include "data/MySolvaneSensorConfigData.h"
 #include "data/MySolvaneSensorProfileData.h"
 #include "data/MySolvaneSystemData.h"
-#include "skins/StyleSheet.h"
 #include "viewModels/WirelessSensorSettings.h"
 #include "views/menu/MenuRows.h"
+#include "views/menu/TitledMenuPage.h"
 #include "views/sensors/SensorsControlSetupView.h"
 #include "views/sensors/WirelessSensorConfigMenuData.h"
 #include "views/sensors/WirelessSensorNameData.h"
@@ -18,32 +17,28 @@
 #include "views/sensors/WirelessSensorNameView.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 WirelessSensorConfigMenuView::WirelessSensorConfigMenuView(QWidget *parent) : MySolvaneView(parent)
 {
     setObjectName(QStringLiteral("WirelessSensorConfigMenuView"));
     setTitle(QStringLiteral("Wireless Sensor Config"));
 
-    auto *root = new QWidget;
-    root->setObjectName(QStringLiteral("wirelessConfigContent"));
-    auto *layout = new QVBoxLayout(root);
-    layout->setContentsMargins(0, 4, 0, 12);
-    layout->setSpacing(12);
-    m_titleLabel = new QLabel;
-    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setTextFormat(Qt::PlainText);
-    StyleSheet::setStyleName(m_titleLabel, QStringLiteral("whiteLabel largeLabel"));
-    m_list = new MySolvaneList;
-    m_list->setObjectName(QStringLiteral("list"));
-    m_list->setItemRenderer<TwoColumnListItemRenderer>();
-    m_list->setShowHighlight(true);
-    layout->addWidget(m_titleLabel);
-    layout->addWidget(m_list);
-    layout->addStretch(1);
-    setContent({root});
+    m_page = new TitledMenuPage(TitledMenuPage::Layout::FullWidth, QStringLiteral("wirelessConfigContent"),
+                                QString());
+    m_page->list()->setItemRenderer<TwoColumnListItemRenderer>();
+    setContent({m_page});
 
-    m_rows = new MenuRows(this, m_list);
+    m_rows = new MenuRows(this, m_page->list());
+}
+
+QLabel *WirelessSensorConfigMenuView::titleLabel() const
+{
+    return m_page->titleLabel();
+}
+
+MySolvaneList *WirelessSensorConfigMenuView::list() const
+{
+    return m_page->list();
 }
 
 void WirelessSensorConfigMenuView::init()
@@ -67,7 +62,7 @@ void WirelessSensorConfigMenuView::update()
 {
     if (!m_sensor)
         return;
-    m_titleLabel->setText(WirelessSensorSettings::title(*m_sensor));
+    m_page->titleLabel()->setText(WirelessSensorSettings::title(*m_sensor));
     const QList<WirelessSensorSettings::Row> rows =
         WirelessSensorSettings::rows(*m_sensor, Model::sensorConfigData().get(),
                                      Model::sensorProfileData().get(), Model::systemData().get());
@@ -110,7 +105,7 @@ void WirelessSensorConfigMenuView::update()
         profileRow(QStringLiteral("sensors.wirelessConfig.label.model"), WirelessSensorSettings::ROW_MODEL),
         profileRow(QStringLiteral("sensors.wirelessConfig.label.mac"), WirelessSensorSettings::ROW_MAC),
     });
-    m_list->setFixedHeight(std::max(1, m_list->count()) * ItemRenderer::ROW_HEIGHT + 2);
+    m_page->fitListTo(std::max(1, m_page->list()->count()));
 }
 
 void WirelessSensorConfigMenuView::openName()
