@@ -56,6 +56,7 @@ void foreground(MySolvane *app)
 // The application class with stand-ins for the sign-in and home screens, against the fake cloud.
 class tst_ApplicationLifecycle : public QObject {
     Q_OBJECT
+    std::unique_ptr<SignedInCloud> m_signedIn;
     FakeCloud *m_cloud = nullptr;
     std::unique_ptr<ScreenFrame> m_frame;
 
@@ -71,7 +72,6 @@ class tst_ApplicationLifecycle : public QObject {
     MySolvane *start()
     {
         m_frame = ScreenFrame::hosting<MySolvane>();
-        m_frame->followedBy(*m_cloud);
         return m_frame->application<MySolvane>();
     }
 
@@ -96,20 +96,18 @@ private slots:
     }
     void init()
     {
-        TestSupport::resetModel();
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
         standin::HomeView::refreshCount = 0;
-        m_cloud = new FakeCloud(this);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
         Seams::setAnalyticsCollectorUrl(m_cloud->analyticsCollectorUrl());
     }
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
         m_frame.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete m_cloud;
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
     }
 
     void startsTheModelThenTheFirstScreenThenAnalytics()

@@ -37,7 +37,8 @@ class tst_HomeApplication : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
     std::unique_ptr<MySolvane> m_app;
-    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<SignedInCloud> m_signedIn;
+    FakeClock *m_clock = nullptr;
 
     QStringList screenViews() const
     {
@@ -71,13 +72,11 @@ private slots:
     }
     void init()
     {
-        TestSupport::resetModel();
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
+        m_clock = &m_signedIn->clock();
         ViewNavigator::setTransitionsEnabled(false);
-        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
-        m_cloud = new FakeCloud(this);
-        m_clock->drive(*m_cloud);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
         Seams::setAnalyticsCollectorUrl(m_cloud->analyticsCollectorUrl());
     }
     void cleanup()
@@ -86,9 +85,9 @@ private slots:
         m_app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Model::clearLocalItems();
-        delete m_cloud;
-        m_clock.reset();
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
+        m_clock = nullptr;
     }
 
     void opensOnTheSignInScreenAndSignsInToHome()

@@ -76,7 +76,7 @@ struct Posted {
 class tst_HomeControlsCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
-    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<SignedInCloud> m_signedIn;
     std::unique_ptr<MySolvane> m_app;
 
     HomeView *home() const { return qobject_cast<HomeView *>(ScreenFrame::topOf(m_app->navigator())); }
@@ -112,14 +112,11 @@ private slots:
     }
     void init()
     {
-        TestSupport::resetModel();
-        ViewNavigator::setTransitionsEnabled(false);
         // Hold ends depend on the wall control's hour: pin both clocks at the status's moment.
-        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
-        m_cloud = new FakeCloud(this);
-        m_clock->drive(*m_cloud);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
+        ViewNavigator::setTransitionsEnabled(false);
         Seams::setAnalyticsCollectorUrl(m_cloud->analyticsCollectorUrl());
         m_app = std::make_unique<MySolvane>();
         m_app->show();
@@ -135,9 +132,8 @@ private slots:
         MySolvanePopupManager::closePopup();
         m_app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete m_cloud;
-        m_clock.reset();
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
     }
 
     // A set-point step, a mode and the hold it starts, posted together on the way back to idle.

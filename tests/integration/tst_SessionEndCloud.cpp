@@ -31,7 +31,8 @@ class tst_SessionEndCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
     std::unique_ptr<MySolvane> m_app;
-    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<SignedInCloud> m_signedIn;
+    FakeClock *m_clock = nullptr;
 
     const QString GET = QStringLiteral("GET");
     const QString POST = QStringLiteral("POST");
@@ -89,14 +90,12 @@ class tst_SessionEndCloud : public QObject {
 private slots:
     void init()
     {
-        TestSupport::resetModel();
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
+        m_clock = &m_signedIn->clock();
         Model::clearLocalItems();
         ViewNavigator::setTransitionsEnabled(false);
-        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
-        m_cloud = new FakeCloud(this);
-        m_clock->drive(*m_cloud);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
         Seams::setAnalyticsCollectorUrl(m_cloud->analyticsCollectorUrl());
     }
     void cleanup()
@@ -105,9 +104,9 @@ private slots:
         m_app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Model::clearLocalItems();
-        delete m_cloud;
-        m_clock.reset();
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
+        m_clock = nullptr;
     }
 
     void signOutFromTheMenuSendsNothingOfTheOldSession()

@@ -33,6 +33,7 @@ const QString PASSWORD = QString::fromUtf8(FakeCloud::DEMO_PASSWORD);
 // Signing in through the sign-in screens' widgets against the fake cloud, up to the home screen.
 class tst_SignInCloud : public QObject {
     Q_OBJECT
+    std::unique_ptr<SignedInCloud> m_signedIn;
     FakeCloud *m_cloud = nullptr;
     std::unique_ptr<ScreenFrame> m_frame;
     ViewNavigator *m_navigator = nullptr;
@@ -44,7 +45,6 @@ class tst_SignInCloud : public QObject {
         Model::init();
         StyleSheet::applyToApplication();
         m_frame = std::make_unique<ScreenFrame>();
-        m_frame->followedBy(*m_cloud);
         m_navigator = m_frame->navigator();
         if (scrolling)
             m_navigator->setFirstView(ViewNavigator::factory<LoginViewScrolling>(), data);
@@ -90,11 +90,10 @@ class tst_SignInCloud : public QObject {
 private slots:
     void init()
     {
-        TestSupport::resetModel();
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
         Model::clearLocalItems();
-        m_cloud = new FakeCloud(this);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
     }
     void cleanup()
     {
@@ -102,8 +101,8 @@ private slots:
         m_navigator = nullptr;
         m_frame.reset();
         Model::clearLocalItems();
-        delete m_cloud;
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
     }
 
     void signInLandsOnIdleHome()
