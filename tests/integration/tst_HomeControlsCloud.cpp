@@ -77,7 +77,8 @@ class tst_HomeControlsCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
     std::unique_ptr<SignedInCloud> m_signedIn;
-    std::unique_ptr<MySolvane> m_app;
+    std::unique_ptr<ScreenFrame> m_frame;
+    MySolvane *m_app = nullptr;
 
     HomeView *home() const { return qobject_cast<HomeView *>(ScreenFrame::topOf(m_app->navigator())); }
 
@@ -104,7 +105,6 @@ class tst_HomeControlsCloud : public QObject {
 private slots:
     void initTestCase()
     {
-        ViewNavigator::setTransitionsEnabled(false);
         MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN,
                                      ViewNavigator::factory<standin::LoginViewScrolling>());
         MySolvaneScreens::setFactory(MySolvaneScreens::LOGIN_VIEW,
@@ -116,11 +116,10 @@ private slots:
         m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
         QVERIFY(m_signedIn->isStarted());
         m_cloud = &m_signedIn->cloud();
-        ViewNavigator::setTransitionsEnabled(false);
         Seams::setAnalyticsCollectorUrl(m_cloud->analyticsCollectorUrl());
-        m_app = std::make_unique<MySolvane>();
-        m_app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
+        m_frame = ScreenFrame::hosting<MySolvane>();
+        m_app = m_frame->application<MySolvane>();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app));
         QVERIFY(TestSupport::signInAndLoad());
         m_app->navigator()->replaceView(ViewNavigator::factory<HomeView>());
         QVERIFY(home());
@@ -130,7 +129,8 @@ private slots:
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
-        m_app.reset();
+        m_app = nullptr;
+        m_frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_signedIn.reset();
         m_cloud = nullptr;

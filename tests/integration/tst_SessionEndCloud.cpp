@@ -30,7 +30,8 @@
 class tst_SessionEndCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
-    std::unique_ptr<MySolvane> m_app;
+    std::unique_ptr<ScreenFrame> m_frame;
+    MySolvane *m_app = nullptr;
     std::unique_ptr<SignedInCloud> m_signedIn;
     FakeClock *m_clock = nullptr;
 
@@ -62,8 +63,8 @@ class tst_SessionEndCloud : public QObject {
     // load's last requests and hits settled and forgotten.
     HomeView *startAtHome()
     {
-        m_app = std::make_unique<MySolvane>();
-        m_app->show();
+        m_frame = ScreenFrame::hosting<MySolvane>();
+        m_app = m_frame->application<MySolvane>();
         auto *login = top<LoginViewScrolling>();
         if (!login)
             return nullptr;
@@ -95,13 +96,13 @@ private slots:
         m_cloud = &m_signedIn->cloud();
         m_clock = &m_signedIn->clock();
         Model::clearLocalItems();
-        ViewNavigator::setTransitionsEnabled(false);
         Seams::setAnalyticsCollectorUrl(m_cloud->analyticsCollectorUrl());
     }
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
-        m_app.reset();
+        m_app = nullptr;
+        m_frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Model::clearLocalItems();
         m_signedIn.reset();
