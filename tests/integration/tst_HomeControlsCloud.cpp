@@ -16,6 +16,8 @@
 #include "skins/Skin.h"
 #include "standin/LoginView.h"
 #include "standin/LoginViewScrolling.h"
+#include "views/home/HomeHoldsPanel.h"
+#include "views/home/HomeSetPointsPanel.h"
 #include "views/home/HomeView.h"
 #include "xml/XmlUtil.h"
 
@@ -94,11 +96,11 @@ class tst_HomeControlsCloud : public QObject {
     // Heat mode, one step up on heat, the proposed hold end taken.
     void editHeat()
     {
-        SetPointEditor *heat = home()->heatEditor();
+        SetPointEditor *heat = home()->setPoints()->heatEditor();
         QVERIFY(heat->isVisible());
         click(heat->setPointUpButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_UNTIL);
-        click(home()->holdUntilDoneButton());
+        click(home()->holds()->holdUntilDoneButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
     }
 
@@ -139,10 +141,10 @@ private slots:
     // A set-point step, a mode and the hold it starts, posted together on the way back to idle.
     void setPointAndModePostedOnTheWayToIdle()
     {
-        click(home()->modeButton());
-        click(home()->modeChoiceButton(SD::MODE_AUTO));
-        QCOMPARE(home()->modeButton()->text(), QStringLiteral("Mode: Auto"));
-        const double cool = home()->coolEditor()->selectedValue().toDouble();
+        click(home()->setPoints()->modeButton());
+        click(home()->setPoints()->modeChoiceButton(SD::MODE_AUTO));
+        QCOMPARE(home()->setPoints()->modeButton()->text(), QStringLiteral("Mode: Auto"));
+        const double cool = home()->setPoints()->coolEditor()->selectedValue().toDouble();
         editHeat();
         const QString end = Model::systemData()->getZoneHoldTime(1);
         QVERIFY(!end.isEmpty());
@@ -167,14 +169,14 @@ private slots:
     // The all-zones away hold and a permanent end of it travel in the same post.
     void allZonesHoldPosted()
     {
-        click(home()->activityButton());
+        click(home()->holds()->activityButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVITY);
-        click(home()->changeAllZonesActivityButton(SD::ACTIVITY_AWAY));
-        click(home()->holdButton());
+        click(home()->holds()->changeAllZonesActivityButton(SD::ACTIVITY_AWAY));
+        click(home()->holds()->holdButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD);
-        click(home()->holdUntilButton());
-        click(home()->holdUntilUpButton());
-        click(home()->holdUntilDoneButton());
+        click(home()->holds()->holdUntilButton());
+        click(home()->holds()->holdUntilUpButton());
+        click(home()->holds()->holdUntilDoneButton());
         const QString end = Model::systemData()->wholeHouseHoldTime();
         QVERIFY(!end.isEmpty());
         click(home()->backButton());
@@ -205,9 +207,9 @@ private slots:
 
         if (home()->currentState() == HomeView::STATE_DEFAULT)
             wake();
-        QCOMPARE(home()->heatEditor()->selectedValue().toDouble(), 69.0);
-        QCOMPARE(home()->activityButton()->text(), QStringLiteral("Manual"));
-        click(home()->heatEditor()->setPointUpButton());
+        QCOMPARE(home()->setPoints()->heatEditor()->selectedValue().toDouble(), 69.0);
+        QCOMPARE(home()->holds()->activityButton()->text(), QStringLiteral("Manual"));
+        click(home()->setPoints()->heatEditor()->setPointUpButton());
         click(home()->backButton());
         QTRY_COMPARE_WITH_TIMEOUT(m_cloud->requestCount(POST, configPath()), 2, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!Model::systemHasChanges(), 5000);

@@ -22,6 +22,7 @@
 #include "skins/StyleSheet.h"
 #include "standin/HomeView.h"
 #include "text/Texts.h"
+#include "views/home/HomeStatusPanel.h"
 #include "views/home/HomeView.h"
 #include "views/sensors/SensorsMenuView.h"
 #include "views/sensors/SensorsSetupView.h"
@@ -399,8 +400,8 @@ private slots:
         ScreenFrame frame;
         QVERIFY(frame.openHome());
         QCOMPARE(Model::zoneIndex(), 2);
-        QTRY_VERIFY(frame.home()->occupancyStatus()->isVisible());
-        QVERIFY(!frame.home()->occupancyStatus()->source().isEmpty());
+        QTRY_VERIFY(frame.home()->status()->occupancyStatus()->isVisible());
+        QVERIFY(!frame.home()->status()->occupancyStatus()->source().isEmpty());
         Screenshots::save(frame.window(), QStringLiteral("HomeView_zoneOccupancy"));
     }
 

@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -97,6 +98,17 @@ private slots:
 
         ScreenFrame::click(bare->backButton());
         QCOMPARE(frame.navigator()->length(), 1);
+    }
+
+    // A screen built and discarded before its creation completed (never on a stack) frees its
+    // content with it.
+    void contentGoesWithAScreenNeverCreated()
+    {
+        auto *screen = new HelpScreen(QString());
+        const QPointer<QLabel> label = screen->label;
+        QCOMPARE(label->parentWidget(), screen->contentContainer());
+        delete screen;
+        QVERIFY(label.isNull());
     }
 
     void doneGoesToTheFirstScreen()
