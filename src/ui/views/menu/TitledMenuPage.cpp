@@ -39,15 +39,20 @@ TitledMenuPage::TitledMenuPage(Layout layout, const QString &objectName, const Q
         m_list->setShowHighlight(true);
         box->addWidget(m_list);
     } else {
-        box->setContentsMargins(24, 8, 24, 24);
-        box->setSpacing(14);
         m_titleLabel->setAlignment(Qt::AlignCenter);
-        auto *separator = new QFrame;
-        separator->setObjectName(QStringLiteral("separator"));
-        separator->setFixedSize(LIST_WIDTH, 1);
-        StyleSheet::setStyleName(separator, QStringLiteral("menuSeparator"));
         m_list->setFixedWidth(LIST_WIDTH);
-        box->addWidget(separator, 0, Qt::AlignHCenter);
+        if (layout == Layout::Centred) {
+            box->setContentsMargins(24, 8, 24, 24);
+            box->setSpacing(14);
+            auto *separator = new QFrame;
+            separator->setObjectName(QStringLiteral("separator"));
+            separator->setFixedSize(LIST_WIDTH, 1);
+            StyleSheet::setStyleName(separator, QStringLiteral("menuSeparator"));
+            box->addWidget(separator, 0, Qt::AlignHCenter);
+        } else {
+            box->setContentsMargins(12, 4, 12, 24);
+            box->setSpacing(16);
+        }
         box->addWidget(m_list, 0, Qt::AlignHCenter);
     }
     box->addStretch(1);
