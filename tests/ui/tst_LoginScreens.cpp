@@ -50,6 +50,16 @@ class tst_LoginScreens : public QObject {
         return items;
     }
 
+    static void resizeFrame(ScreenFrame &frame, QSize size)
+    {
+        frame.window()->resize(size);
+        for (auto *art : frame.window()->findChildren<VectorImage *>(Qt::FindDirectChildrenOnly))
+            art->setGeometry(frame.window()->rect());
+        frame.navigator()->setGeometry(frame.window()->rect());
+        // Layouts settle over a few turns of the event loop.
+        QTest::qWait(20);
+    }
+
 private slots:
     void init()
     {
@@ -263,8 +273,7 @@ private slots:
         QFETCH(QString, sheet);
         StyleSheet::applyToApplication(sheet);
         ScreenFrame frame;
-        frame.window()->resize(size);
-        frame.navigator()->setGeometry(frame.window()->rect());
+        resizeFrame(frame, size);
         frame.navigator()->setFirstView(scrolling ? ViewNavigator::factory<LoginViewScrolling>()
                                                   : ViewNavigator::factory<LoginView>());
         auto *login = qobject_cast<LoginViewBase *>(frame.top());
@@ -328,6 +337,30 @@ private slots:
              {static_cast<QWidget *>(login->usernameInput()), static_cast<QWidget *>(login->passwordInput()),
               static_cast<QWidget *>(login->loginButton()), static_cast<QWidget *>(login->demoButton())})
             QCOMPARE(field->height(), 46);
+    }
+
+    // A window that passes through the phone's sizes and the upright one comes back to the wide
+    // layout as it was.
+    void wideLayoutComesBack()
+    {
+        StyleSheet::applyToApplication();
+        ScreenFrame frame;
+        frame.navigator()->setFirstView(ViewNavigator::factory<LoginViewScrolling>());
+        auto *login = qobject_cast<LoginViewBase *>(frame.top());
+        QVERIFY(login);
+        QVERIFY(QTest::qWaitForWindowExposed(frame.window()));
+        QTest::qWait(20);
+        auto layout = [&frame, login] {
+            QList<QRect> rects;
+            for (const QWidget *widget : login->findChildren<QWidget *>())
+                if (widget->isVisible())
+                    rects << QRect(widget->mapTo(frame.window(), QPoint()), widget->size());
+            return rects;
+        };
+        const QList<QRect> wide = layout();
+        for (const QSize size : {QSize(640, 360), QSize(600, 960), QSize(800, 480), QSize(960, 540)})
+            resizeFrame(frame, size);
+        QTRY_COMPARE(layout(), wide);
     }
 };
 

@@ -31,6 +31,8 @@ constexpr int CONTROL_HEIGHT = 46;
 constexpr int LOGO_WIDTH = 300;
 constexpr int LOGO_HEIGHT = 76;
 constexpr int TAGLINE_WIDTH = 360;
+constexpr int INTRO_SPACING = 18;
+constexpr int STACKED_GAP = 32;
 // Below this the logo is too small to read and its panel makes way for the card alone.
 constexpr int MIN_LOGO_WIDTH = 150;
 // Margins beside the form and the gap between logo panel and card: the wide layout's, and the
@@ -105,12 +107,16 @@ QWidget *LoginViewBase::buildForm()
     m_formRow = new QHBoxLayout(form);
     m_formRow->setContentsMargins(WIDE_SIDE, WIDE_TOP, WIDE_SIDE, WIDE_TOP);
     m_formRow->setSpacing(WIDE_GAP);
+    // Room before and after the form, taken up only when logo and card are stacked.
+    m_formLead = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_formRow->addItem(m_formLead);
 
     m_intro = new QWidget(form);
     m_intro->setObjectName(QStringLiteral("loginIntro"));
     auto *intro = new QVBoxLayout(m_intro);
+    m_introColumn = intro;
     intro->setContentsMargins(0, 0, 0, 0);
-    intro->setSpacing(18);
+    intro->setSpacing(INTRO_SPACING);
     intro->addStretch();
     m_logo = new VectorImage(QStringLiteral("logo_") + brandSuffix(), m_intro);
     m_logo->setObjectName(QStringLiteral("logo"));
@@ -210,11 +216,15 @@ QWidget *LoginViewBase::buildForm()
     m_actions->addWidget(m_demoButton);
     m_cardFields->addLayout(m_actions);
 
-    auto *cardColumn = new QVBoxLayout;
-    cardColumn->addStretch();
-    cardColumn->addWidget(card);
-    cardColumn->addStretch();
-    m_formRow->addLayout(cardColumn);
+    m_cardColumn = new QVBoxLayout;
+    m_cardAbove = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    m_cardBelow = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    m_cardColumn->addItem(m_cardAbove);
+    m_cardColumn->addWidget(card);
+    m_cardColumn->addItem(m_cardBelow);
+    m_formRow->addLayout(m_cardColumn);
+    m_formTrail = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_formRow->addItem(m_formTrail);
 
     // Enter only closes the keyboard; it does not sign in.
     connect(m_usernameInput, &QLineEdit::returnPressed, m_usernameInput,
@@ -389,7 +399,23 @@ void LoginViewBase::arrangeForm()
             logoWidth = width() - CARD_WIDTH - 2 * side - gap;
         }
     }
-    const bool introShown = logoWidth >= MIN_LOGO_WIDTH;
+    // Where the height allows, a window too narrow for the logo beside the card, or one held upright,
+    // shows the logo above it.
+    if (!m_cardCompact) {
+        m_card->ensurePolished();
+        m_fullCardHeight = m_card->sizeHint().height();
+    }
+    const int introHeight = LOGO_HEIGHT + INTRO_SPACING + m_tagline->heightForWidth(TAGLINE_WIDTH);
+    const bool stacked = (logoWidth < MIN_LOGO_WIDTH || height() > width()) &&
+                         height() >= m_fullCardHeight + introHeight + STACKED_GAP + 2 * WIDE_TOP &&
+                         width() >= CARD_WIDTH + 2 * MIN_SIDE;
+    if (stacked) {
+        side = MIN_SIDE;
+        gap = STACKED_GAP;
+        logoWidth = LOGO_WIDTH;
+    }
+    setStacked(stacked);
+    const bool introShown = stacked || logoWidth >= MIN_LOGO_WIDTH;
     m_intro->setVisible(introShown);
     if (introShown)
         m_logo->setFixedSize(logoWidth, LOGO_HEIGHT * logoWidth / LOGO_WIDTH);
@@ -399,15 +425,48 @@ void LoginViewBase::arrangeForm()
         StyleSheet::setStyleName(m_tagline, taglineLook);
 
     // Down: the card as it is where it fits, else its actions side by side.
-    if (!m_cardCompact) {
-        m_card->ensurePolished();
-        m_fullCardHeight = m_card->sizeHint().height();
-    }
-    const bool compact = height() < m_fullCardHeight + 2 * WIDE_TOP;
+    const bool compact = !stacked && height() < m_fullCardHeight + 2 * WIDE_TOP;
     setCardCompact(compact);
     const int top = compact ? COMPACT_TOP : WIDE_TOP;
-    m_formRow->setContentsMargins(side, top, side, top);
+    // Room beyond the panel's widest goes in equal parts before, between and after the two.
+    int left = side;
+    int right = side;
+    const int room = width() - 2 * side - gap - TAGLINE_WIDTH - CARD_WIDTH;
+    if (!stacked && introShown && room > 0) {
+        left += room / 3;
+        gap += room / 3;
+        right += room - 2 * (room / 3);
+    }
+    m_formRow->setContentsMargins(left, top, right, top);
     m_formRow->setSpacing(gap);
+}
+
+void LoginViewBase::setStacked(bool stacked)
+{
+    if (stacked == m_stacked)
+        return;
+    m_stacked = stacked;
+    m_formRow->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    // Stacked, logo and card keep together in the middle; beside each other, the card is centred in
+    // its column.
+    const QSizePolicy::Policy across = stacked ? QSizePolicy::Minimum : QSizePolicy::Fixed;
+    const QSizePolicy::Policy down = stacked ? QSizePolicy::Expanding : QSizePolicy::Fixed;
+    m_formLead->changeSize(0, 0, across, down);
+    m_formTrail->changeSize(0, 0, across, down);
+    const QSizePolicy::Policy inner = stacked ? QSizePolicy::Fixed : QSizePolicy::Expanding;
+    m_cardAbove->changeSize(0, 0, QSizePolicy::Minimum, inner);
+    m_cardBelow->changeSize(0, 0, QSizePolicy::Minimum, inner);
+    const Qt::Alignment centred = stacked ? Qt::AlignHCenter : Qt::Alignment();
+    m_formRow->setStretchFactor(m_intro, stacked ? 0 : 1);
+    m_formRow->setAlignment(m_intro, centred);
+    m_introColumn->setAlignment(m_logo, centred);
+    // The tagline's lines are centred in the panel's whole width.
+    m_tagline->setMinimumWidth(stacked ? TAGLINE_WIDTH : 0);
+    m_cardColumn->setAlignment(m_card, centred);
+    m_logo->setHorizontalAlign(stacked ? VectorImage::ALIGN_CENTER : VectorImage::ALIGN_LEFT);
+    m_tagline->setAlignment(stacked ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    m_cardColumn->invalidate();
+    m_formRow->invalidate();
 }
 
 void LoginViewBase::setCardCompact(bool compact)

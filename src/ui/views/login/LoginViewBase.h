@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpacerItem;
 class QVBoxLayout;
 class VectorImage;
 
@@ -63,6 +64,8 @@ private:
     // card's actions share a row where the height is short; the controls keep their sizes.
     void arrangeForm();
     void setCardCompact(bool compact);
+    // The logo panel above the card in place of beside it.
+    void setStacked(bool stacked);
     void rememberClicked(bool checked);
     void demoClicked();
     void forgotClicked();
@@ -71,7 +74,13 @@ private:
     void modelHandler(const MySolvaneEvent &event);
 
     QBoxLayout *m_formRow = nullptr;
+    QSpacerItem *m_formLead = nullptr;
+    QSpacerItem *m_formTrail = nullptr;
     QWidget *m_intro = nullptr;
+    QBoxLayout *m_introColumn = nullptr;
+    QBoxLayout *m_cardColumn = nullptr;
+    QSpacerItem *m_cardAbove = nullptr;
+    QSpacerItem *m_cardBelow = nullptr;
     QLabel *m_tagline = nullptr;
     QFrame *m_card = nullptr;
     QBoxLayout *m_cardFields = nullptr;
@@ -79,6 +88,7 @@ private:
     QWidget *m_demoDivider = nullptr;
     int m_fullCardHeight = 0;
     bool m_cardCompact = false;
+    bool m_stacked = false;
     VectorImage *m_logo = nullptr;
     QLineEdit *m_usernameInput = nullptr;
     QLineEdit *m_passwordInput = nullptr;
