@@ -8,6 +8,8 @@
 #include "data/Model.h"
 #include "skins/Skin.h"
 #include "skins/StyleSheet.h"
+#include "views/home/HomeHoldsPanel.h"
+#include "views/home/HomeSetPointsPanel.h"
 #include "views/home/HomeView.h"
 
 #include <QApplication>
@@ -57,10 +59,10 @@ int main(int argc, char *argv[])
     if (!home)
         return 1;
     frame.tapBackground();
-    SetPointEditor *cool = home->coolEditor();
+    SetPointEditor *cool = home->setPoints()->coolEditor();
     // The first edit puts the zone on hold: take the proposed end, so later steps stay on screen.
     ScreenFrame::click(cool->setPointUpButton());
-    ScreenFrame::click(home->holdUntilDoneButton());
+    ScreenFrame::click(home->holds()->holdUntilDoneButton());
     QWidget *window = frame.window();
     window->repaint();
     if (home->currentState() != HomeView::STATE_ACTIVE)

@@ -14,6 +14,8 @@
 #include "skins/Skin.h"
 #include "skins/StyleSheet.h"
 #include "text/Texts.h"
+#include "views/home/HomeChooserPanel.h"
+#include "views/home/HomeUtilityEventAlert.h"
 #include "views/home/HomeView.h"
 
 #include "TestSupport.h"
@@ -45,7 +47,7 @@ void tap(QWidget *widget)
 // The tile of the list that shows the label.
 PopoverTileItemRenderer *tile(HomeView *view, const QString &label)
 {
-    for (PopoverTileItemRenderer *t : view->targetList()->tiles())
+    for (PopoverTileItemRenderer *t : view->chooser()->targetList()->tiles())
         if (t->item().label == label)
             return t;
     return nullptr;
@@ -56,6 +58,7 @@ PopoverTileItemRenderer *tile(HomeView *view, const QString &label)
 // post of pending edits before a switch, and the utility-event override.
 class tst_HomeChooserCloud : public QObject {
     Q_OBJECT
+    std::unique_ptr<SignedInCloud> m_signedIn;
     FakeCloud *m_cloud = nullptr;
     std::unique_ptr<ScreenFrame> m_frame;
 
@@ -73,18 +76,16 @@ class tst_HomeChooserCloud : public QObject {
     {
         tap(view->locationButton());
         QCOMPARE(view->currentState(), HomeView::STATE_LOCATION);
-        tap(locations ? view->currentLocationButton() : view->currentSystemButton());
+        tap(locations ? view->chooser()->currentLocationButton() : view->chooser()->currentSystemButton());
     }
 
 private slots:
     void init()
     {
-        TestSupport::resetModel();
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
         m_frame = std::make_unique<ScreenFrame>();
-        m_cloud = new FakeCloud(this);
-        m_frame->followedBy(*m_cloud);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
         Model::init();
         StyleSheet::applyToApplication();
         QVERIFY(TestSupport::signInAndLoad());
@@ -95,8 +96,8 @@ private slots:
         MySolvanePopupManager::closePopup();
         // The screens go before the cloud they may still ask, the cloud before the clock it reads.
         m_frame.reset();
-        delete m_cloud;
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
     }
 
     void dropdownOfTwoLocationsAndSystems()
@@ -107,14 +108,14 @@ private slots:
         QVERIFY(view->systemButton()->isVisibleTo(view));
         QCOMPARE(view->systemButton()->text(), Model::systemData()->name());
         tap(view->locationButton());
-        QVERIFY(view->currentLocationButton()->isVisibleTo(view));
-        QVERIFY(view->currentSystemButton()->isVisibleTo(view));
-        QVERIFY(view->currentZoneButton()->isVisibleTo(view));
-        QVERIFY(view->locationSystemSeparator()->isVisibleTo(view));
-        QVERIFY(view->systemZoneSeparator()->isVisibleTo(view));
-        QCOMPARE(view->currentLocationButton()->text(),
+        QVERIFY(view->chooser()->currentLocationButton()->isVisibleTo(view));
+        QVERIFY(view->chooser()->currentSystemButton()->isVisibleTo(view));
+        QVERIFY(view->chooser()->currentZoneButton()->isVisibleTo(view));
+        QVERIFY(view->chooser()->locationSystemSeparator()->isVisibleTo(view));
+        QVERIFY(view->chooser()->systemZoneSeparator()->isVisibleTo(view));
+        QCOMPARE(view->chooser()->currentLocationButton()->text(),
                  Texts::content("locationMenu.locationFormat", {"Home"}));
-        QCOMPARE(view->currentSystemButton()->text(),
+        QCOMPARE(view->chooser()->currentSystemButton()->text(),
                  Texts::content("locationMenu.systemFormat", {"Main Floor"}));
         Screenshots::save(m_frame->window(), "HomeView_chooser_dropdown_cloud");
     }
@@ -126,9 +127,9 @@ private slots:
         QCOMPARE(view->currentState(), HomeView::STATE_TARGET_SELECTION);
         QCOMPARE(view->locationButton()->text(), Texts::content("targetSelection.selectLocation.location"));
         // The location without a system was dropped at load.
-        QCOMPARE(view->targetList()->items().at(0).label, QString("Home"));
-        QCOMPARE(view->targetList()->items().at(1).label, QString("Cabin"));
-        QVERIFY(view->targetList()->items().at(2).isFiller());
+        QCOMPARE(view->chooser()->targetList()->items().at(0).label, QString("Home"));
+        QCOMPARE(view->chooser()->targetList()->items().at(1).label, QString("Cabin"));
+        QVERIFY(view->chooser()->targetList()->items().at(2).isFiller());
         Screenshots::save(m_frame->window(), "HomeView_chooser_locations");
 
         // The current location reloads nothing.
@@ -231,7 +232,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(alertMessage(), siteCode("0x500"), 10000);
         // No switch: the chooser is closed, the edits are still the model's to post.
         QCOMPARE(view->currentState(), HomeView::STATE_ACTIVE);
-        QVERIFY(!view->targetList()->isVisible());
+        QVERIFY(!view->chooser()->targetList()->isVisible());
         QVERIFY(Model::systemHasChanges());
         QCOMPARE(Model::systemData()->getZoneName(1), QString("Den"));
         QCOMPARE(Model::systemIndex(), 0);
@@ -252,15 +253,16 @@ private slots:
         HomeView *view = home();
         view->setDefaultState();
         view->update();
-        QVERIFY(view->utilityEventButton()->isVisibleTo(view));
-        tap(view->utilityEventButton());
+        QVERIFY(view->utilityEvent()->utilityEventButton()->isVisibleTo(view));
+        tap(view->utilityEvent()->utilityEventButton());
         QCOMPARE(view->currentState(), HomeView::STATE_UTILITY_EVENT);
-        QCOMPARE(view->utilityTitleLabel()->text(), Texts::content("utilityEvent.popup.price.title"));
-        QVERIFY(!view->utilityTextArea()->text().isEmpty());
+        QCOMPARE(view->utilityEvent()->utilityTitleLabel()->text(),
+                 Texts::content("utilityEvent.popup.price.title"));
+        QVERIFY(!view->utilityEvent()->utilityTextArea()->text().isEmpty());
         Screenshots::save(m_frame->window(), "HomeView_utilityEvent_cloud");
 
         const QString path = FakeCloudScenario::utilityEventPath("1001");
-        tap(view->overrideButton());
+        tap(view->utilityEvent()->overrideButton());
         QCOMPARE(view->currentState(), HomeView::STATE_LOADING);
         QTRY_COMPARE_WITH_TIMEOUT(view->currentState(), HomeView::STATE_ACTIVE, 10000);
         QCOMPARE(m_cloud->requestCount(POST, path), 1);
@@ -268,7 +270,7 @@ private slots:
         QVERIFY(body.contains("<utility_event"));
         QVERIFY(body.contains("<status>overridden</status>"));
         QVERIFY(!Model::systemUtilityEventsHasChanges());
-        QVERIFY(!view->utilityEventLabel()->isVisibleTo(view));
+        QVERIFY(!view->utilityEvent()->utilityEventLabel()->isVisibleTo(view));
         // The configuration was not posted for it.
         QCOMPARE(m_cloud->requestCount(POST, FakeCloudScenario::configPath("1001")), 0);
         QCOMPARE(alertMessage(), QString());
@@ -280,9 +282,9 @@ private slots:
         m_cloud->failOnce(POST, path, FakeCloudFault::status(500));
         Model::systemUtilityEventsData()->setStatus(MySolvaneUtilityEventsData::UTILITY_STATUS_STARTED);
         HomeView *view = wake();
-        QVERIFY(view->utilityEventLabel()->isVisibleTo(view));
-        view->utilityClickHandler();
-        tap(view->overrideButton());
+        QVERIFY(view->utilityEvent()->utilityEventLabel()->isVisibleTo(view));
+        view->utilityEvent()->utilityClickHandler();
+        tap(view->utilityEvent()->overrideButton());
         QTRY_COMPARE_WITH_TIMEOUT(alertMessage(), siteCode("3x500"), 10000);
         QCOMPARE(view->currentState(), HomeView::STATE_ACTIVE);
         QVERIFY(Model::systemUtilityEventsHasChanges());

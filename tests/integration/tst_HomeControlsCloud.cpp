@@ -16,6 +16,8 @@
 #include "skins/Skin.h"
 #include "standin/LoginView.h"
 #include "standin/LoginViewScrolling.h"
+#include "views/home/HomeHoldsPanel.h"
+#include "views/home/HomeSetPointsPanel.h"
 #include "views/home/HomeView.h"
 #include "xml/XmlUtil.h"
 
@@ -76,8 +78,9 @@ struct Posted {
 class tst_HomeControlsCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
-    std::unique_ptr<FakeClock> m_clock;
-    std::unique_ptr<MySolvane> m_app;
+    std::unique_ptr<SignedInCloud> m_signedIn;
+    std::unique_ptr<ScreenFrame> m_frame;
+    MySolvane *m_app = nullptr;
 
     HomeView *home() const { return qobject_cast<HomeView *>(ScreenFrame::topOf(m_app->navigator())); }
 
@@ -93,18 +96,17 @@ class tst_HomeControlsCloud : public QObject {
     // Heat mode, one step up on heat, the proposed hold end taken.
     void editHeat()
     {
-        SetPointEditor *heat = home()->heatEditor();
+        SetPointEditor *heat = home()->setPoints()->heatEditor();
         QVERIFY(heat->isVisible());
         click(heat->setPointUpButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_UNTIL);
-        click(home()->holdUntilDoneButton());
+        click(home()->holds()->holdUntilDoneButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
     }
 
 private slots:
     void initTestCase()
     {
-        ViewNavigator::setTransitionsEnabled(false);
         MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN,
                                      ViewNavigator::factory<standin::LoginViewScrolling>());
         MySolvaneScreens::setFactory(MySolvaneScreens::LOGIN_VIEW,
@@ -112,18 +114,14 @@ private slots:
     }
     void init()
     {
-        TestSupport::resetModel();
-        ViewNavigator::setTransitionsEnabled(false);
         // Hold ends depend on the wall control's hour: pin both clocks at the status's moment.
-        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
-        m_cloud = new FakeCloud(this);
-        m_clock->drive(*m_cloud);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
         Seams::setAnalyticsCollectorUrl(m_cloud->analyticsCollectorUrl());
-        m_app = std::make_unique<MySolvane>();
-        m_app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
+        m_frame = ScreenFrame::hosting<MySolvane>();
+        m_app = m_frame->application<MySolvane>();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app));
         QVERIFY(TestSupport::signInAndLoad());
         m_app->navigator()->replaceView(ViewNavigator::factory<HomeView>());
         QVERIFY(home());
@@ -133,20 +131,20 @@ private slots:
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
-        m_app.reset();
+        m_app = nullptr;
+        m_frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete m_cloud;
-        m_clock.reset();
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
     }
 
     // A set-point step, a mode and the hold it starts, posted together on the way back to idle.
     void setPointAndModePostedOnTheWayToIdle()
     {
-        click(home()->modeButton());
-        click(home()->modeChoiceButton(SD::MODE_AUTO));
-        QCOMPARE(home()->modeButton()->text(), QStringLiteral("Mode: Auto"));
-        const double cool = home()->coolEditor()->selectedValue().toDouble();
+        click(home()->setPoints()->modeButton());
+        click(home()->setPoints()->modeChoiceButton(SD::MODE_AUTO));
+        QCOMPARE(home()->setPoints()->modeButton()->text(), QStringLiteral("Mode: Auto"));
+        const double cool = home()->setPoints()->coolEditor()->selectedValue().toDouble();
         editHeat();
         const QString end = Model::systemData()->getZoneHoldTime(1);
         QVERIFY(!end.isEmpty());
@@ -171,14 +169,14 @@ private slots:
     // The all-zones away hold and a permanent end of it travel in the same post.
     void allZonesHoldPosted()
     {
-        click(home()->activityButton());
+        click(home()->holds()->activityButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVITY);
-        click(home()->changeAllZonesActivityButton(SD::ACTIVITY_AWAY));
-        click(home()->holdButton());
+        click(home()->holds()->changeAllZonesActivityButton(SD::ACTIVITY_AWAY));
+        click(home()->holds()->holdButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD);
-        click(home()->holdUntilButton());
-        click(home()->holdUntilUpButton());
-        click(home()->holdUntilDoneButton());
+        click(home()->holds()->holdUntilButton());
+        click(home()->holds()->holdUntilUpButton());
+        click(home()->holds()->holdUntilDoneButton());
         const QString end = Model::systemData()->wholeHouseHoldTime();
         QVERIFY(!end.isEmpty());
         click(home()->backButton());
@@ -209,9 +207,9 @@ private slots:
 
         if (home()->currentState() == HomeView::STATE_DEFAULT)
             wake();
-        QCOMPARE(home()->heatEditor()->selectedValue().toDouble(), 69.0);
-        QCOMPARE(home()->activityButton()->text(), QStringLiteral("Manual"));
-        click(home()->heatEditor()->setPointUpButton());
+        QCOMPARE(home()->setPoints()->heatEditor()->selectedValue().toDouble(), 69.0);
+        QCOMPARE(home()->holds()->activityButton()->text(), QStringLiteral("Manual"));
+        click(home()->setPoints()->heatEditor()->setPointUpButton());
         click(home()->backButton());
         QTRY_COMPARE_WITH_TIMEOUT(m_cloud->requestCount(POST, configPath()), 2, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!Model::systemHasChanges(), 5000);

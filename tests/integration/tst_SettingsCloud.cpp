@@ -23,6 +23,8 @@
 #include "skins/StyleSheet.h"
 #include "standin/HomeView.h"
 #include "text/Texts.h"
+#include "views/home/HomeHoldsPanel.h"
+#include "views/home/HomeSetPointsPanel.h"
 #include "views/home/HomeView.h"
 #include "views/settings/RemindersView.h"
 #include "views/settings/SettingsChoice.h"
@@ -262,14 +264,14 @@ private slots:
         frame.tapBackground();
         HomeView *home = frame.home();
         QCOMPARE(home->currentState(), HomeView::STATE_ACTIVE);
-        QVERIFY(home->heatEditor()->isVisible());
-        QCOMPARE(home->heatEditor()->selectedValue().toDouble(), 19.0);
+        QVERIFY(home->setPoints()->heatEditor()->isVisible());
+        QCOMPARE(home->setPoints()->heatEditor()->selectedValue().toDouble(), 19.0);
         Screenshots::save(frame.window(), QStringLiteral("HomeView_afterCelsius"));
 
-        ScreenFrame::click(home->heatEditor()->setPointUpButton());
-        QCOMPARE(home->heatEditor()->selectedValue().toDouble(), 19.5);
+        ScreenFrame::click(home->setPoints()->heatEditor()->setPointUpButton());
+        QCOMPARE(home->setPoints()->heatEditor()->selectedValue().toDouble(), 19.5);
         if (home->currentState() == HomeView::STATE_HOLD_UNTIL)
-            ScreenFrame::click(home->holdUntilDoneButton());
+            ScreenFrame::click(home->holds()->holdUntilDoneButton());
         ScreenFrame::click(home->backButton());
         QTRY_COMPARE_WITH_TIMEOUT(posts(), 2, 5000);
         QCOMPARE(posted(QStringLiteral("cfgem")), QStringLiteral("C"));
@@ -303,7 +305,7 @@ private slots:
         QCOMPARE(zone1.htsp, 66.0);
         QCOMPARE(zone1.clsp, 76.0);
         frame.tapBackground();
-        QCOMPARE(frame.home()->heatEditor()->selectedValue().toDouble(), 66.0);
+        QCOMPARE(frame.home()->setPoints()->heatEditor()->selectedValue().toDouble(), 66.0);
     }
 
     // Saves that change nothing send nothing: untouched units stay open, an untouched sound or

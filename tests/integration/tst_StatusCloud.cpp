@@ -22,6 +22,7 @@
 #include "skins/StyleSheet.h"
 #include "standin/HomeView.h"
 #include "text/Texts.h"
+#include "views/home/HomeStatusPanel.h"
 #include "views/home/HomeView.h"
 #include "views/sensors/SensorsMenuView.h"
 #include "views/sensors/SensorsSetupView.h"
@@ -118,7 +119,7 @@ void fire(QTimer *timer)
 
 class tst_StatusCloud : public QObject {
     Q_OBJECT
-    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<SignedInCloud> m_signedIn;
     FakeCloud *m_cloud = nullptr;
 
     int count(const QString &method, const QString &path) const
@@ -149,22 +150,17 @@ private slots:
     void initTestCase() { qApp->setStyleSheet(StyleSheet::text(0x1B499B)); }
     void init()
     {
-        TestSupport::resetModel();
-        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
-        m_cloud = new FakeCloud(this);
-        m_clock->drive(*m_cloud);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
         Model::init();
     }
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete m_cloud;
+        m_signedIn.reset();
         m_cloud = nullptr;
-        m_clock.reset();
-        TestSupport::resetModel();
     }
 
     // ---- Equipment status ----
@@ -404,8 +400,8 @@ private slots:
         ScreenFrame frame;
         QVERIFY(frame.openHome());
         QCOMPARE(Model::zoneIndex(), 2);
-        QTRY_VERIFY(frame.home()->occupancyStatus()->isVisible());
-        QVERIFY(!frame.home()->occupancyStatus()->source().isEmpty());
+        QTRY_VERIFY(frame.home()->status()->occupancyStatus()->isVisible());
+        QVERIFY(!frame.home()->status()->occupancyStatus()->source().isEmpty());
         Screenshots::save(frame.window(), QStringLiteral("HomeView_zoneOccupancy"));
     }
 

@@ -46,6 +46,10 @@
 #include "views/energy/EnergyUsageTable.h"
 #include "views/energy/EnergyView.h"
 #include "views/home/FanView.h"
+#include "views/home/HomeChooserPanel.h"
+#include "views/home/HomeHoldsPanel.h"
+#include "views/home/HomeSetPointsPanel.h"
+#include "views/home/HomeStatusPanel.h"
 #include "views/home/HomeView.h"
 #include "views/humidity/HumidityEditView.h"
 #include "views/humidity/HumidityMenuView.h"
@@ -227,41 +231,41 @@ private slots:
         HomeView *view = home();
         QCOMPARE(view->currentState(), HomeView::STATE_DEFAULT);
         QCOMPARE(view->zoneButton()->text(), QStringLiteral("Zone 1"));
-        QVERIFY(view->indoorTempValue()->text() != QStringLiteral("--"));
-        QVERIFY(view->weatherGroup()->isVisible());
-        QVERIFY(!view->weatherMessage()->text().isEmpty());
+        QVERIFY(view->status()->indoorTempValue()->text() != QStringLiteral("--"));
+        QVERIFY(view->status()->weatherGroup()->isVisible());
+        QVERIFY(!view->status()->weatherMessage()->text().isEmpty());
         QVERIFY(!view->statusLabel()->text().isEmpty());
         shot(QStringLiteral("HomeView_idle"));
 
         tap(view, QPoint(4, 4));
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
-        QVERIFY(view->heatEditor()->isVisible() || view->coolEditor()->isVisible());
-        QVERIFY(!view->modeButton()->text().isEmpty());
-        QVERIFY(view->activityButton()->isVisible());
+        QVERIFY(view->setPoints()->heatEditor()->isVisible() || view->setPoints()->coolEditor()->isVisible());
+        QVERIFY(!view->setPoints()->modeButton()->text().isEmpty());
+        QVERIFY(view->holds()->activityButton()->isVisible());
         shot(QStringLiteral("HomeView_active"));
     }
 
     void homePopups()
     {
         HomeView *view = home();
-        homeOverlay(view->modeButton(), HomeView::STATE_MODES, QStringLiteral("modes"));
+        homeOverlay(view->setPoints()->modeButton(), HomeView::STATE_MODES, QStringLiteral("modes"));
         // Auto shows both set points side by side; then back to cooling.
         for (const QString &mode : {MySolvaneSystemData::MODE_AUTO, MySolvaneSystemData::MODE_COOL}) {
-            tap(view->modeButton());
+            tap(view->setPoints()->modeButton());
             QTRY_COMPARE(view->currentState(), HomeView::STATE_MODES);
-            tap(view->modeChoiceButton(mode));
+            tap(view->setPoints()->modeChoiceButton(mode));
             QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
-            QCOMPARE(view->heatEditor()->isVisible(), mode == MySolvaneSystemData::MODE_AUTO);
-            QVERIFY(view->coolEditor()->isVisible());
+            QCOMPARE(view->setPoints()->heatEditor()->isVisible(), mode == MySolvaneSystemData::MODE_AUTO);
+            QVERIFY(view->setPoints()->coolEditor()->isVisible());
             if (mode == MySolvaneSystemData::MODE_AUTO)
                 shot(QStringLiteral("HomeView_active_auto"));
         }
 
-        homeOverlay(view->activityButton(), HomeView::STATE_ACTIVITY, QStringLiteral("activity"));
-        QVERIFY(view->changeActivityButton(QStringLiteral("away")));
+        homeOverlay(view->holds()->activityButton(), HomeView::STATE_ACTIVITY, QStringLiteral("activity"));
+        QVERIFY(view->holds()->changeActivityButton(QStringLiteral("away")));
 
-        homeOverlay(view->featuresButton(), HomeView::STATE_FEATURES, QStringLiteral("features"));
-        QVERIFY(!view->fanButton()->text().isEmpty());
+        homeOverlay(view->status()->featuresButton(), HomeView::STATE_FEATURES, QStringLiteral("features"));
+        QVERIFY(!view->status()->fanButton()->text().isEmpty());
 
         tap(view->infoButton());
         QTRY_COMPARE(view->currentState(), HomeView::STATE_INFO);
@@ -271,14 +275,14 @@ private slots:
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
 
         // The hold choices, and the time of a hold until a time.
-        tap(view->holdButton());
+        tap(view->holds()->holdButton());
         QTRY_COMPARE(view->currentState(), HomeView::STATE_HOLD);
-        QVERIFY(view->holdUntilButton()->isVisible());
+        QVERIFY(view->holds()->holdUntilButton()->isVisible());
         shot(QStringLiteral("HomeView_hold"));
-        tap(view->holdUntilButton());
+        tap(view->holds()->holdUntilButton());
         QTRY_COMPARE(view->currentState(), HomeView::STATE_HOLD_UNTIL);
-        QVERIFY(!view->holdUntilTimeLabel()->text().isEmpty());
-        QVERIFY(!view->holdUntilDayLabel()->text().isEmpty());
+        QVERIFY(!view->holds()->holdUntilTimeLabel()->text().isEmpty());
+        QVERIFY(!view->holds()->holdUntilDayLabel()->text().isEmpty());
         shot(QStringLiteral("HomeView_holdUntil"));
         tap(view, QPoint(4, 4));
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
@@ -289,24 +293,24 @@ private slots:
         HomeView *view = home();
         tap(view->locationButton());
         QTRY_COMPARE(view->currentState(), HomeView::STATE_LOCATION);
-        QCOMPARE(view->currentZoneButton()->text(),
+        QCOMPARE(view->chooser()->currentZoneButton()->text(),
                  Texts::content(QStringLiteral("locationMenu.zoneFormat"), {QStringLiteral("Zone 1")}));
         shot(QStringLiteral("HomeView_chooser_dropdown"));
-        tap(view->currentZoneButton());
+        tap(view->chooser()->currentZoneButton());
         QTRY_COMPARE(view->currentState(), HomeView::STATE_TARGET_SELECTION);
-        QVERIFY(view->selectZoneLabel()->isVisible());
-        QVERIFY(view->targetList()->items().size() > 1);
+        QVERIFY(view->chooser()->selectZoneLabel()->isVisible());
+        QVERIFY(view->chooser()->targetList()->items().size() > 1);
         shot(QStringLiteral("HomeView_chooser_zones"));
 
         // Another zone: the control screen follows it.
-        tap(view->targetList()->tiles().at(1));
+        tap(view->chooser()->targetList()->tiles().at(1));
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
         QCOMPARE(Model::zoneIndex(), 2);
         QCOMPARE(view->zoneButton()->text(), QStringLiteral("Zone 2"));
         shot(QStringLiteral("HomeView_active_zone2"));
         tap(view->zoneButton());
         QTRY_COMPARE(view->currentState(), HomeView::STATE_TARGET_SELECTION);
-        tap(view->targetList()->tiles().at(0));
+        tap(view->chooser()->targetList()->tiles().at(0));
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
         QCOMPARE(Model::zoneIndex(), 1);
     }
@@ -337,7 +341,7 @@ private slots:
 
         // The idle weather summary opens the same screen.
         home()->setDefaultState();
-        tap(home()->weatherGroup());
+        tap(home()->status()->weatherGroup());
         QTRY_VERIFY(top<WeatherView>());
         tap(top<WeatherView>()->backButton());
         QTRY_VERIFY(home());
@@ -351,10 +355,10 @@ private slots:
             tap(view, QPoint(4, 4));
             QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
         }
-        tap(view->featuresButton());
+        tap(view->status()->featuresButton());
         QTRY_COMPARE(view->currentState(), HomeView::STATE_FEATURES);
-        const QString fanBefore = view->fanButton()->text();
-        tap(view->fanButton());
+        const QString fanBefore = view->status()->fanButton()->text();
+        tap(view->status()->fanButton());
         auto *fan = top<FanView>();
         QVERIFY(fan);
         QVERIFY(!fan->titleLabel()->text().isEmpty());
@@ -364,10 +368,10 @@ private slots:
         tap(fan->backButton());
         QTRY_VERIFY(home());
         QCOMPARE(navigator()->length(), 1);
-        tap(home()->featuresButton());
+        tap(home()->status()->featuresButton());
         QTRY_COMPARE(home()->currentState(), HomeView::STATE_FEATURES);
-        QCOMPARE(home()->fanButton()->text(), fanBefore);
-        tap(home()->featuresButton());
+        QCOMPARE(home()->status()->fanButton()->text(), fanBefore);
+        tap(home()->status()->featuresButton());
         QTRY_COMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
     }
 

@@ -19,13 +19,17 @@
 #include "skins/PopoverTileSkin.h"
 #include "skins/StyleSheet.h"
 #include "text/Texts.h"
+#include "views/home/HomeChooserPanel.h"
 #include "views/home/HomeStatusDisplay.h"
+#include "views/home/HomeStatusPanel.h"
 #include "views/home/HomeUtilityEvent.h"
+#include "views/home/HomeUtilityEventAlert.h"
 #include "views/home/HomeView.h"
 
 #include "TestSupport.h"
 #include "standin/DetailView.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -79,6 +83,22 @@ class tst_HomeStatusView : public QObject {
         QCoreApplication::processEvents();
     }
 
+    // The rows and columns where the widget paints anything, on a clear ground.
+    static QRect inkRect(QWidget *widget)
+    {
+        QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) > 0)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return ink;
+    }
+
     void shot(const QString &name)
     {
         QCoreApplication::processEvents();
@@ -120,15 +140,15 @@ private slots:
         HomeView *view = open();
         QVERIFY(view);
         QCOMPARE(view->currentState(), HomeView::STATE_DEFAULT);
-        QCOMPARE(view->indoorTempValue()->text(), QString("61"));
+        QCOMPARE(view->status()->indoorTempValue()->text(), QString("61"));
         QCOMPARE(view->statusLabel()->text(), Texts::content("status2"));
-        QVERIFY(view->weatherGroup()->isVisibleTo(view));
-        QCOMPARE(view->outdoorTemp()->text(), QString("65°"));
-        QVERIFY(!view->weatherIconSprite()->source().isEmpty());
+        QVERIFY(view->status()->weatherGroup()->isVisibleTo(view));
+        QCOMPARE(view->status()->outdoorTemp()->text(), QString("65°"));
+        QVERIFY(!view->status()->weatherIconSprite()->source().isEmpty());
         // Halvern wall control of the newer platform with occupancy sensing in zone 1.
-        QVERIFY(view->occupancyStatus()->isVisibleTo(view));
-        QVERIFY(!view->utilityEventButton()->isVisibleTo(view));
-        QVERIFY(!view->disconnectedIcon()->isVisibleTo(view));
+        QVERIFY(view->status()->occupancyStatus()->isVisibleTo(view));
+        QVERIFY(!view->utilityEvent()->utilityEventButton()->isVisibleTo(view));
+        QVERIFY(!view->status()->disconnectedIcon()->isVisibleTo(view));
         shot("HomeView_idle");
     }
 
@@ -196,42 +216,105 @@ private slots:
         Model::systemData()->setCfgem("C");
         replaceStatus({{"<rt>61</rt>", "<rt>20</rt>"}});
         HomeView *view = open();
-        QCOMPARE(view->indoorTempValue()->label1()->text(), QString("20"));
-        QCOMPARE(view->indoorTempValue()->label2()->text(), QString(".0"));
-        QCOMPARE(view->indoorTempValue()->gap(), -20);
-        QVERIFY(!view->indoorTempValue()->label2()->isHidden());
+        QCOMPARE(view->status()->indoorTempValue()->label1()->text(), QString("20"));
+        QCOMPARE(view->status()->indoorTempValue()->label2()->text(), QString(".0"));
+        QCOMPARE(view->status()->indoorTempValue()->gap(), -20);
+        QVERIFY(!view->status()->indoorTempValue()->label2()->isHidden());
+    }
+
+    // The reading's labels are as big as their type: no digit of the number or its fraction is
+    // cut, in either unit, idle or awake.
+    void indoorReadingFitsItsLabels_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("roomTemp");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("F idle") << "F"
+                                << "72" << false;
+        QTest::newRow("F active") << "F"
+                                  << "72" << true;
+        QTest::newRow("C idle") << "C"
+                                << "21.5" << false;
+        QTest::newRow("C active") << "C"
+                                  << "21.5" << true;
+        QTest::newRow("C whole") << "C"
+                                 << "20" << false;
+    }
+    void indoorReadingFitsItsLabels()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, roomTemp);
+        QFETCH(bool, active);
+        Model::systemData()->setCfgem(units);
+        replaceStatus({{"<rt>61</rt>", "<rt>" + roomTemp + "</rt>"}});
+        HomeView *view = open();
+        QVERIFY(view);
+        if (active) {
+            tap(view);
+            QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+        }
+        QCoreApplication::processEvents();
+        auto *reading = view->findChild<FloatingPointLabel *>(QStringLiteral("indoorTempValue"));
+        QVERIFY(reading && reading->isVisibleTo(view));
+        auto *whole = reading->findChild<QLabel *>(QStringLiteral("label1"));
+        auto *fraction = reading->findChild<QLabel *>(QStringLiteral("label2"));
+        QVERIFY(whole && fraction);
+        QCOMPARE(StyleSheet::styleName(whole), QStringLiteral("indoorTempLabel"));
+        QCOMPARE(StyleSheet::styleName(fraction), QStringLiteral("indoorTempLabelC"));
+        QCOMPARE(fraction->isVisibleTo(view), units == QLatin1String("C"));
+        for (QLabel *label : {whole, fraction}) {
+            if (!label->isVisibleTo(view))
+                continue;
+            const QString what = label->objectName() + QLatin1Char(' ') + label->text();
+            QVERIFY2(!label->text().isEmpty(), qPrintable(what));
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.height() <= label->contentsRect().height(), qPrintable(what));
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(what));
+            // The style sheet's box can place the text lower than the contents rectangle says: what
+            // the label paints must hold every row of the text's ink.
+            const QRect ink = inkRect(label);
+            const int glyphs = metrics.tightBoundingRect(label->text()).height();
+            QVERIFY2(ink.height() >= glyphs - 2,
+                     qPrintable(what + QStringLiteral(": %1 of %2 rows").arg(ink.height()).arg(glyphs)));
+            QVERIFY2(ink.bottom() < label->height() - 1, qPrintable(what));
+            // Nor does the reading's own box cut the label.
+            QVERIFY2(reading->rect().contains(label->geometry()), qPrintable(what));
+        }
+        shot(QStringLiteral("HomeView_indoorTemp_") +
+             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 
     void disconnectionBanner()
     {
         replaceStatus({{"<isDisconnected>false</isDisconnected>", "<isDisconnected>true</isDisconnected>"}});
         HomeView *view = open();
-        QVERIFY(view->disconnectedIcon()->isVisibleTo(view));
-        QVERIFY(view->disconnectedAlert()->isVisibleTo(view));
-        QCOMPARE(view->disconnectedAlert()->header(), Texts::content("home.disconnected.header"));
+        QVERIFY(view->status()->disconnectedIcon()->isVisibleTo(view));
+        QVERIFY(view->status()->disconnectedAlert()->isVisibleTo(view));
+        QCOMPARE(view->status()->disconnectedAlert()->header(), Texts::content("home.disconnected.header"));
         shot("HomeView_disconnected");
 
         // A tap on the icon hides the banner and, being a tap on the screen, wakes it.
-        tap(view->disconnectedIcon());
+        tap(view->status()->disconnectedIcon());
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
-        QVERIFY(!view->disconnectedAlert()->isVisibleTo(view));
-        QVERIFY(view->disconnectedIcon()->isVisibleTo(view));
+        QVERIFY(!view->status()->disconnectedAlert()->isVisibleTo(view));
+        QVERIFY(view->status()->disconnectedIcon()->isVisibleTo(view));
         shot("HomeView_disconnected_active");
-        tap(view->disconnectedIcon());
-        QVERIFY(view->disconnectedAlert()->isVisibleTo(view));
-        tap(view->disconnectedIcon());
-        QVERIFY(!view->disconnectedAlert()->isVisibleTo(view));
+        tap(view->status()->disconnectedIcon());
+        QVERIFY(view->status()->disconnectedAlert()->isVisibleTo(view));
+        tap(view->status()->disconnectedIcon());
+        QVERIFY(!view->status()->disconnectedAlert()->isVisibleTo(view));
 
         // Back online: icon and banner go, whatever the taps.
         replaceStatus({});
         view->update();
-        QVERIFY(!view->disconnectedIcon()->isVisibleTo(view));
-        QVERIFY(!view->disconnectedAlert()->isVisibleTo(view));
+        QVERIFY(!view->status()->disconnectedIcon()->isVisibleTo(view));
+        QVERIFY(!view->status()->disconnectedAlert()->isVisibleTo(view));
         // Offline again: the banner is as the taps so far left it (hidden after three).
         replaceStatus({{"<isDisconnected>false</isDisconnected>", "<isDisconnected>on</isDisconnected>"}});
         view->update();
-        QVERIFY(view->disconnectedIcon()->isVisibleTo(view));
-        QVERIFY(!view->disconnectedAlert()->isVisibleTo(view));
+        QVERIFY(view->status()->disconnectedIcon()->isVisibleTo(view));
+        QVERIFY(!view->status()->disconnectedAlert()->isVisibleTo(view));
     }
 
     void featuresPopup()
@@ -239,38 +322,39 @@ private slots:
         HomeView *view = open();
         tap(view);
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
-        tap(view->featuresButton());
+        tap(view->status()->featuresButton());
         QCOMPARE(view->currentState(), HomeView::STATE_FEATURES);
-        QVERIFY(view->featuresPopup()->isVisible());
-        QCOMPARE(view->fanButton()->featuresSkin()->titleLabel()->text(), Texts::content("continuous"));
-        QCOMPARE(view->fanButton()->text(),
+        QVERIFY(view->status()->featuresPopup()->isVisible());
+        QCOMPARE(view->status()->fanButton()->featuresSkin()->titleLabel()->text(),
+                 Texts::content("continuous"));
+        QCOMPARE(view->status()->fanButton()->text(),
                  Model::getFanDisplayValue(Model::statusCache().getStatus(1).fan).toUpper());
-        QVERIFY(view->fanButton()->isEnabled());
-        QCOMPARE(view->humidityButton()->text(), QString("31%"));
-        QCOMPARE(view->statusTimeButton()->text(), QString("Mar 25, 1:41p EDT"));
-        QVERIFY(view->statusTimeButton()->isVisibleTo(view));
+        QVERIFY(view->status()->fanButton()->isEnabled());
+        QCOMPARE(view->status()->humidityButton()->text(), QString("31%"));
+        QCOMPARE(view->status()->statusTimeButton()->text(), QString("Mar 25, 1:41p EDT"));
+        QVERIFY(view->status()->statusTimeButton()->isVisibleTo(view));
         shot("HomeView_features");
 
         // Taps inside the pop-up keep it open.
-        tap(view->humidityButton());
+        tap(view->status()->humidityButton());
         QCOMPARE(view->currentState(), HomeView::STATE_FEATURES);
         // The status time synchronises (demo: at once) and leaves the screen active.
-        tap(view->statusTimeButton());
+        tap(view->status()->statusTimeButton());
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
-        QVERIFY(!view->featuresButton()->isChecked());
-        QVERIFY(!view->featuresPopup()->isVisible());
+        QVERIFY(!view->status()->featuresButton()->isChecked());
+        QVERIFY(!view->status()->featuresPopup()->isVisible());
 
         // A second tap on the toggle closes the pop-up.
-        tap(view->featuresButton());
+        tap(view->status()->featuresButton());
         QCOMPARE(view->currentState(), HomeView::STATE_FEATURES);
-        tap(view->featuresButton());
+        tap(view->status()->featuresButton());
         QCOMPARE(view->currentState(), HomeView::STATE_ACTIVE);
 
         // Mode off: the fan tile is off too, shown at full strength.
         Model::systemData()->setMode("off");
-        tap(view->featuresButton());
-        QVERIFY(!view->fanButton()->isEnabled());
-        QCOMPARE(view->fanButton()->skin()->lookOpacity(), 1.0);
+        tap(view->status()->featuresButton());
+        QVERIFY(!view->status()->fanButton()->isEnabled());
+        QCOMPARE(view->status()->fanButton()->skin()->lookOpacity(), 1.0);
     }
 
     void fanTileAndWeatherOpenTheirScreens()
@@ -280,8 +364,8 @@ private slots:
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
         // With edits the fan screen opens after they went out (demo: at once).
         view->setViewHasChanges(true);
-        tap(view->featuresButton());
-        tap(view->fanButton());
+        tap(view->status()->featuresButton());
+        tap(view->status()->fanButton());
         QTRY_COMPARE(m_frame->navigator()->length(), 2);
         QVERIFY(!Model::systemHasChanges());
         m_frame->navigator()->popView();
@@ -290,7 +374,7 @@ private slots:
         // The weather summary of the idle screen opens the weather screen...
         home()->setDefaultState();
         QCOMPARE(home()->currentState(), HomeView::STATE_DEFAULT);
-        tap(home()->weatherGroup());
+        tap(home()->status()->weatherGroup());
         QTRY_COMPARE(m_frame->navigator()->length(), 2);
         m_frame->navigator()->popView();
         QTRY_VERIFY(home());
@@ -299,9 +383,9 @@ private slots:
         Model::setWeatherData(nullptr);
         home()->setDefaultState();
         home()->update();
-        QVERIFY(home()->outdoorTemp()->isVisibleTo(home()));
-        QCOMPARE(home()->weatherMessage()->text(), Texts::content("home.outsideTemp"));
-        tap(home()->weatherGroup());
+        QVERIFY(home()->status()->outdoorTemp()->isVisibleTo(home()));
+        QCOMPARE(home()->status()->weatherMessage()->text(), Texts::content("home.outsideTemp"));
+        tap(home()->status()->weatherGroup());
         QCOMPARE(m_frame->navigator()->length(), 1);
         QCOMPARE(home()->currentState(), HomeView::STATE_DEFAULT);
     }
@@ -310,31 +394,32 @@ private slots:
     {
         startEvent("demand");
         HomeView *view = open();
-        QVERIFY(view->utilityEventButton()->isVisibleTo(view));
+        QVERIFY(view->utilityEvent()->utilityEventButton()->isVisibleTo(view));
         shot("HomeView_utilityEvent_idle");
         // The alert opens the pop-up without waking the screen first.
-        tap(view->utilityEventButton());
+        tap(view->utilityEvent()->utilityEventButton());
         QCOMPARE(view->currentState(), HomeView::STATE_UTILITY_EVENT);
-        QCOMPARE(view->utilityTitleLabel()->text(), Texts::content("utilityEvent.popup.demand.title"));
-        QCOMPARE(view->utilityTextArea()->text(), HomeUtilityEvent::message());
-        QVERIFY(
-            view->utilityTextArea()->text().startsWith(Texts::content("utilityEvent.popup.demand.summary")));
-        QVERIFY(view->overrideButton()->isVisibleTo(view));
+        QCOMPARE(view->utilityEvent()->utilityTitleLabel()->text(),
+                 Texts::content("utilityEvent.popup.demand.title"));
+        QCOMPARE(view->utilityEvent()->utilityTextArea()->text(), HomeUtilityEvent::message());
+        QVERIFY(view->utilityEvent()->utilityTextArea()->text().startsWith(
+            Texts::content("utilityEvent.popup.demand.summary")));
+        QVERIFY(view->utilityEvent()->overrideButton()->isVisibleTo(view));
         shot("HomeView_utilityEvent");
 
         // Accept only closes it; the control screen shows the event's label.
-        tap(view->acceptButton());
+        tap(view->utilityEvent()->acceptButton());
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
         QCOMPARE(Model::systemUtilityEventsData()->status(), QString("started"));
-        QVERIFY(view->utilityEventLabel()->isVisibleTo(view));
+        QVERIFY(view->utilityEvent()->utilityEventLabel()->isVisibleTo(view));
 
         // Override: posted at once (demo: answered within the call), the event is no longer shown.
         view->setCurrentState(HomeView::STATE_UTILITY_EVENT);
-        tap(view->overrideButton());
+        tap(view->utilityEvent()->overrideButton());
         QCOMPARE(view->currentState(), HomeView::STATE_ACTIVE);
         QCOMPARE(Model::systemUtilityEventsData()->status(), QString("overridden"));
         QVERIFY(!Model::systemUtilityEventsHasChanges());
-        QVERIFY(!view->utilityEventLabel()->isVisibleTo(view));
+        QVERIFY(!view->utilityEvent()->utilityEventLabel()->isVisibleTo(view));
         QVERIFY(!view->viewHasChanges());
     }
 
@@ -342,17 +427,18 @@ private slots:
     {
         startEvent("message");
         HomeView *view = open();
-        QVERIFY(view->utilityEventButton()->isVisibleTo(view));
-        tap(view->utilityEventButton());
-        QCOMPARE(view->utilityTitleLabel()->text(), Texts::content("utilityEvent.popup.message.title"));
+        QVERIFY(view->utilityEvent()->utilityEventButton()->isVisibleTo(view));
+        tap(view->utilityEvent()->utilityEventButton());
+        QCOMPARE(view->utilityEvent()->utilityTitleLabel()->text(),
+                 Texts::content("utilityEvent.popup.message.title"));
         // The utility's text as it came, never as markup.
-        QCOMPARE(view->utilityTextArea()->textFormat(), Qt::PlainText);
-        QVERIFY(view->utilityTextArea()->text().startsWith("Peak <b>hours</b> today\n\n"));
-        QVERIFY(!view->overrideButton()->isVisibleTo(view));
+        QCOMPARE(view->utilityEvent()->utilityTextArea()->textFormat(), Qt::PlainText);
+        QVERIFY(view->utilityEvent()->utilityTextArea()->text().startsWith("Peak <b>hours</b> today\n\n"));
+        QVERIFY(!view->utilityEvent()->overrideButton()->isVisibleTo(view));
         // A tap on the text counts as Accept.
-        tap(view->utilityTextArea());
+        tap(view->utilityEvent()->utilityTextArea());
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
-        QVERIFY(!view->utilityEventLabel()->isVisibleTo(view));
+        QVERIFY(!view->utilityEvent()->utilityEventLabel()->isVisibleTo(view));
     }
 
     void zoneListSkipsDisabledZones()
@@ -367,24 +453,25 @@ private slots:
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
         tap(view->zoneButton());
         QCOMPARE(view->currentState(), HomeView::STATE_TARGET_SELECTION);
-        QVERIFY(view->selectZoneLabel()->isVisibleTo(view));
+        QVERIFY(view->chooser()->selectZoneLabel()->isVisibleTo(view));
         QList<int> zones;
-        for (const TargetItem &item : view->targetList()->items())
+        for (const TargetItem &item : view->chooser()->targetList()->items())
             if (!item.isFiller())
                 zones.append(item.index);
         QCOMPARE(zones, QList<int>({1, 3, 4}));
-        QCOMPARE(view->targetList()->tiles().at(1)->labelDisplay()->text(), QString("Den & Office"));
+        QCOMPARE(view->chooser()->targetList()->tiles().at(1)->labelDisplay()->text(),
+                 QString("Den & Office"));
         shot("HomeView_chooser_zones");
 
-        tap(view->targetList()->tiles().at(1));
+        tap(view->chooser()->targetList()->tiles().at(1));
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
         QCOMPARE(Model::zoneIndex(), 3);
         QCOMPARE(view->zoneButton()->text(), QString("Den && Office"));
-        QVERIFY(!view->selectZoneLabel()->isVisibleTo(view));
+        QVERIFY(!view->chooser()->selectZoneLabel()->isVisibleTo(view));
 
         // An empty tile chooses nothing and returns to the control screen.
         tap(view->zoneButton());
-        tap(view->targetList()->tiles().last());
+        tap(view->chooser()->targetList()->tiles().last());
         QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
         QCOMPARE(Model::zoneIndex(), 3);
     }
@@ -398,18 +485,19 @@ private slots:
         tap(view->locationButton());
         QCOMPARE(view->currentState(), HomeView::STATE_LOCATION);
         QVERIFY(view->locationButton()->isChecked());
-        QVERIFY(!view->currentLocationButton()->isVisibleTo(view));
-        QVERIFY(!view->currentSystemButton()->isVisibleTo(view));
-        QVERIFY(view->currentZoneButton()->isVisibleTo(view));
-        QVERIFY(!view->locationSystemSeparator()->isVisibleTo(view));
-        QVERIFY(!view->systemZoneSeparator()->isVisibleTo(view));
-        QCOMPARE(view->currentZoneButton()->text(), Texts::content("locationMenu.zoneFormat", {"Zone 1"}));
+        QVERIFY(!view->chooser()->currentLocationButton()->isVisibleTo(view));
+        QVERIFY(!view->chooser()->currentSystemButton()->isVisibleTo(view));
+        QVERIFY(view->chooser()->currentZoneButton()->isVisibleTo(view));
+        QVERIFY(!view->chooser()->locationSystemSeparator()->isVisibleTo(view));
+        QVERIFY(!view->chooser()->systemZoneSeparator()->isVisibleTo(view));
+        QCOMPARE(view->chooser()->currentZoneButton()->text(),
+                 Texts::content("locationMenu.zoneFormat", {"Zone 1"}));
         shot("HomeView_chooser_dropdown");
         // The single location and system offer no list.
-        view->currentLocationClickHandler();
-        view->currentSystemClickHandler();
+        view->chooser()->currentLocationClickHandler();
+        view->chooser()->currentSystemClickHandler();
         QCOMPARE(view->currentState(), HomeView::STATE_LOCATION);
-        tap(view->currentZoneButton());
+        tap(view->chooser()->currentZoneButton());
         QCOMPARE(view->currentState(), HomeView::STATE_TARGET_SELECTION);
         QVERIFY(!view->locationButton()->isChecked());
         // The toggle from the list goes back to the drop-down.

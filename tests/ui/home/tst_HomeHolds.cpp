@@ -7,6 +7,7 @@
 #include "data/MySolvaneSystemStatusData.h"
 #include "skins/Skin.h"
 #include "skins/StyleSheet.h"
+#include "views/home/HomeHoldsPanel.h"
 #include "views/home/HomeView.h"
 #include "xml/XmlUtil.h"
 
@@ -82,18 +83,19 @@ class tst_HomeHolds : public QObject {
     void refresh() { m_demo->refresh(); }
     void openHoldPopup()
     {
-        ScreenFrame::click(home()->holdButton());
+        ScreenFrame::click(home()->holds()->holdButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD);
     }
     void chooseActivity(const QString &activity)
     {
-        ScreenFrame::click(home()->activityButton());
+        ScreenFrame::click(home()->holds()->activityButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVITY);
-        ScreenFrame::click(home()->changeActivityButton(activity));
+        ScreenFrame::click(home()->holds()->changeActivityButton(activity));
     }
     QString holdText() const
     {
-        return home()->holdButton()->isVisible() ? home()->holdButton()->text() : home()->holdLabel()->text();
+        return home()->holds()->holdButton()->isVisible() ? home()->holds()->holdButton()->text()
+                                                          : home()->holds()->holdLabel()->text();
     }
 
 private slots:
@@ -149,14 +151,14 @@ private slots:
         QCOMPARE(entry().htsp, sys()->getZoneActivityHeatSetPoint(1, choice));
         QCOMPARE(entry().clsp, sys()->getZoneActivityCoolSetPoint(1, choice));
         if (state == HomeView::STATE_HOLD_UNTIL) {
-            QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("7:30am"));
-            QCOMPARE(home()->holdUntilDayLabel()->text(), QStringLiteral("Today"));
-            ScreenFrame::click(home()->holdUntilDoneButton());
+            QCOMPARE(home()->holds()->holdUntilTimeLabel()->text(), QStringLiteral("7:30am"));
+            QCOMPARE(home()->holds()->holdUntilDayLabel()->text(), QStringLiteral("Today"));
+            ScreenFrame::click(home()->holds()->holdUntilDoneButton());
             QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         }
-        QCOMPARE(home()->activityButton()->text(), sys()->getZoneHoldActivity(1) == QStringLiteral("away")
-                                                       ? QStringLiteral("Away")
-                                                       : QStringLiteral("Wake"));
+        QCOMPARE(home()->holds()->activityButton()->text(),
+                 sys()->getZoneHoldActivity(1) == QStringLiteral("away") ? QStringLiteral("Away")
+                                                                         : QStringLiteral("Wake"));
     }
 
     void choosingTheCurrentActivityOnlyCloses()
@@ -167,8 +169,8 @@ private slots:
         QVERIFY(!home()->viewHasChanges());
         QCOMPARE(sys()->getZoneHold(1), SD::HOLD_OFF);
         // A tap on the pop-up's background closes it without a change as well.
-        ScreenFrame::click(home()->activityButton());
-        ScreenFrame::click(home()->activityPopup(), QPoint(6, 6));
+        ScreenFrame::click(home()->holds()->activityButton());
+        ScreenFrame::click(home()->holds()->activityPopup(), QPoint(6, 6));
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QVERIFY(!home()->viewHasChanges());
     }
@@ -180,16 +182,16 @@ private slots:
         holdZone(SD::ACTIVITY_AWAY, QStringLiteral("23:40"));
         open();
         openHoldPopup();
-        ScreenFrame::click(home()->holdUntilButton());
+        ScreenFrame::click(home()->holds()->holdUntilButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_UNTIL);
         // A stored end between the quarters starts at the quarter and is rewritten so.
-        QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("11:30pm"));
+        QCOMPARE(home()->holds()->holdUntilTimeLabel()->text(), QStringLiteral("11:30pm"));
         QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("23:30"));
-        ScreenFrame::click(home()->holdUntilUpButton());
-        ScreenFrame::click(home()->holdUntilUpButton());
-        QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("12:00am"));
-        ScreenFrame::click(home()->holdUntilDownButton());
-        QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("11:45pm"));
+        ScreenFrame::click(home()->holds()->holdUntilUpButton());
+        ScreenFrame::click(home()->holds()->holdUntilUpButton());
+        QCOMPARE(home()->holds()->holdUntilTimeLabel()->text(), QStringLiteral("12:00am"));
+        ScreenFrame::click(home()->holds()->holdUntilDownButton());
+        QCOMPARE(home()->holds()->holdUntilTimeLabel()->text(), QStringLiteral("11:45pm"));
         QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("23:30"));
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_UNTIL);
 
@@ -200,10 +202,10 @@ private slots:
 
         // Each opening starts from the stored end, not from the last pop-up.
         openHoldPopup();
-        ScreenFrame::click(home()->holdUntilButton());
-        QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("11:30pm"));
-        ScreenFrame::click(home()->holdUntilDownButton());
-        ScreenFrame::click(home()->holdUntilDoneButton());
+        ScreenFrame::click(home()->holds()->holdUntilButton());
+        QCOMPARE(home()->holds()->holdUntilTimeLabel()->text(), QStringLiteral("11:30pm"));
+        ScreenFrame::click(home()->holds()->holdUntilDownButton());
+        ScreenFrame::click(home()->holds()->holdUntilDoneButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("23:15"));
         QCOMPARE(entry().holdTime, QStringLiteral("23:15"));
@@ -217,10 +219,10 @@ private slots:
         XmlUtil::setChildText(Model::systemStatusData()->root(), QStringLiteral("localTime"), QString());
         open();
         openHoldPopup();
-        ScreenFrame::click(home()->holdUntilButton());
-        QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("1:00pm"));
-        QVERIFY(!home()->holdUntilDayLabel()->isVisible());
-        QCOMPARE(StyleSheet::styleName(home()->holdUntilTimeLabel()),
+        ScreenFrame::click(home()->holds()->holdUntilButton());
+        QCOMPARE(home()->holds()->holdUntilTimeLabel()->text(), QStringLiteral("1:00pm"));
+        QVERIFY(!home()->holds()->holdUntilDayLabel()->isVisible());
+        QCOMPARE(StyleSheet::styleName(home()->holds()->holdUntilTimeLabel()),
                  QStringLiteral("blackLabel xxLargeLabel"));
         QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("13:00"));
         QCOMPARE(sys()->getZoneHoldActivity(1), SD::ACTIVITY_HOME);
@@ -277,11 +279,11 @@ private slots:
         }
         open();
         openHoldPopup();
-        ScreenFrame::click(home()->holdUntilButton());
-        QCOMPARE(home()->holdUntilTimeLabel()->text(), time);
-        QVERIFY(home()->holdUntilDayLabel()->isVisible());
-        QCOMPARE(home()->holdUntilDayLabel()->text(), day);
-        QCOMPARE(StyleSheet::styleName(home()->holdUntilTimeLabel()),
+        ScreenFrame::click(home()->holds()->holdUntilButton());
+        QCOMPARE(home()->holds()->holdUntilTimeLabel()->text(), time);
+        QVERIFY(home()->holds()->holdUntilDayLabel()->isVisible());
+        QCOMPARE(home()->holds()->holdUntilDayLabel()->text(), day);
+        QCOMPARE(StyleSheet::styleName(home()->holds()->holdUntilTimeLabel()),
                  QStringLiteral("blackLabel largeLabel"));
     }
 
@@ -339,10 +341,10 @@ private slots:
         }
         open();
         // With the all-zones hold on, the activity button opens the hold pop-up too.
-        ScreenFrame::click(allZones ? static_cast<QWidget *>(home()->activityButton())
-                                    : home()->holdButton());
+        ScreenFrame::click(allZones ? static_cast<QWidget *>(home()->holds()->activityButton())
+                                    : home()->holds()->holdButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD);
-        QCOMPARE(home()->holdScheduleButton()->text(),
+        QCOMPARE(home()->holds()->holdScheduleButton()->text(),
                  allZones ? QStringLiteral("All zones per schedule") : QStringLiteral("Per schedule"));
         ScreenFrame::click(home()->findChild<QPushButton *>(button));
         QCOMPARE(home()->currentState(), state);
@@ -358,9 +360,9 @@ private slots:
         QCOMPARE(houseNow, house);
         QCOMPARE(entry().currentActivity + u',' + QString::number(entry().hold), shown);
         if (state == HomeView::STATE_HOLD_UNTIL)
-            QVERIFY(home()->holdUntilMinutes().has_value());
+            QVERIFY(home()->holds()->holdUntilMinutes().has_value());
         else
-            QVERIFY(!home()->holdUntilMinutes().has_value());
+            QVERIFY(!home()->holds()->holdUntilMinutes().has_value());
     }
 
     // All zones "home": a permanent all-zones hold shown on every zone; then the activity
@@ -368,29 +370,29 @@ private slots:
     void allZonesHome()
     {
         open();
-        ScreenFrame::click(home()->activityButton());
-        QVERIFY(home()->allZonesActivityPopup()->isVisible());
+        ScreenFrame::click(home()->holds()->activityButton());
+        QVERIFY(home()->holds()->allZonesActivityPopup()->isVisible());
         Screenshots::save(m_demo->frame().window(), QStringLiteral("HomeView_activity"));
-        ScreenFrame::click(home()->changeAllZonesActivityButton(SD::ACTIVITY_HOME));
+        ScreenFrame::click(home()->holds()->changeAllZonesActivityButton(SD::ACTIVITY_HOME));
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QVERIFY(home()->viewHasChanges());
         QVERIFY(sys()->wholeHouseHold());
         QCOMPARE(sys()->wholeHouseHoldActivity(), SD::ACTIVITY_HOME);
         QCOMPARE(sys()->wholeHouseHoldTime(), QString());
         QCOMPARE(sys()->getZoneHold(1), SD::HOLD_OFF); // the zone's own hold is untouched
-        QVERIFY(home()->allZonesLabel()->isVisible());
-        QCOMPARE(home()->allZonesLabel()->text(), QStringLiteral("All zones on hold"));
+        QVERIFY(home()->holds()->allZonesLabel()->isVisible());
+        QCOMPARE(home()->holds()->allZonesLabel()->text(), QStringLiteral("All zones on hold"));
         QCOMPARE(holdText(), QStringLiteral("Hold"));
-        QCOMPARE(StyleSheet::styleName(home()->holdButton()), QStringLiteral("xLargeLabel"));
+        QCOMPARE(StyleSheet::styleName(home()->holds()->holdButton()), QStringLiteral("xLargeLabel"));
         Screenshots::save(m_demo->frame().window(), QStringLiteral("HomeView_hold"));
 
-        ScreenFrame::click(home()->activityButton());
+        ScreenFrame::click(home()->holds()->activityButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD);
         Screenshots::save(m_demo->frame().window(), QStringLiteral("HomeView_holdPopup"));
-        ScreenFrame::click(home()->holdScheduleButton());
+        ScreenFrame::click(home()->holds()->holdScheduleButton());
         QVERIFY(!sys()->wholeHouseHold());
         QCOMPARE(sys()->wholeHouseHoldActivity(), SD::ACTIVITY_NONE);
-        QVERIFY(!home()->allZonesLabel()->isVisible());
+        QVERIFY(!home()->holds()->allZonesLabel()->isVisible());
         QCOMPARE(holdText(), QStringLiteral("Per schedule"));
     }
 
@@ -401,15 +403,15 @@ private slots:
                        QStringLiteral("<firmware>QTMX570284-10.21.9</firmware>"));
         wholeHouseHold(SD::ACTIVITY_AWAY, QString());
         open();
-        QVERIFY(!home()->allZonesLabel()->isVisible());
+        QVERIFY(!home()->holds()->allZonesLabel()->isVisible());
         QCOMPARE(holdText(), QStringLiteral("Per schedule"));
-        ScreenFrame::click(home()->activityButton());
+        ScreenFrame::click(home()->holds()->activityButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVITY);
-        QVERIFY(!home()->allZonesActivityPopup()->isVisible());
+        QVERIFY(!home()->holds()->allZonesActivityPopup()->isVisible());
         m_demo->frame().tapBackground();
         openHoldPopup();
-        QCOMPARE(home()->holdScheduleButton()->text(), QStringLiteral("Per schedule"));
-        ScreenFrame::click(home()->holdPermanentButton());
+        QCOMPARE(home()->holds()->holdScheduleButton()->text(), QStringLiteral("Per schedule"));
+        ScreenFrame::click(home()->holds()->holdPermanentButton());
         QCOMPARE(sys()->getZoneHold(1), SD::HOLD_ON);
         QCOMPARE(sys()->getZoneHoldActivity(1), SD::ACTIVITY_HOME);
         QVERIFY(sys()->wholeHouseHold());
@@ -445,11 +447,11 @@ private slots:
         if (!hold.isEmpty())
             holdZone(SD::ACTIVITY_AWAY, hold == QStringLiteral("-") ? QString() : hold);
         open();
-        QCOMPARE(home()->holdButton()->isVisible(), asButton);
-        QCOMPARE(home()->holdLabel()->isVisible(), !asButton);
+        QCOMPARE(home()->holds()->holdButton()->isVisible(), asButton);
+        QCOMPARE(home()->holds()->holdLabel()->isVisible(), !asButton);
         QCOMPARE(holdText(), text);
-        QCOMPARE(StyleSheet::styleName(asButton ? static_cast<QWidget *>(home()->holdButton())
-                                                : home()->holdLabel()),
+        QCOMPARE(StyleSheet::styleName(asButton ? static_cast<QWidget *>(home()->holds()->holdButton())
+                                                : home()->holds()->holdLabel()),
                  style);
     }
 
@@ -459,18 +461,18 @@ private slots:
         setZoneStatusText(QStringLiteral("occupancyOverride"), QStringLiteral("on"));
         Model::statusCache().initialize();
         open();
-        QVERIFY(!home()->holdButton()->isVisible());
-        QVERIFY(home()->holdLabel()->isVisible());
-        QCOMPARE(home()->holdLabel()->text(), QStringLiteral("Occupancy override"));
-        QCOMPARE(StyleSheet::styleName(home()->holdLabel()), QStringLiteral("tinyLabel"));
-        ScreenFrame::click(home()->holdLabel());
+        QVERIFY(!home()->holds()->holdButton()->isVisible());
+        QVERIFY(home()->holds()->holdLabel()->isVisible());
+        QCOMPARE(home()->holds()->holdLabel()->text(), QStringLiteral("Occupancy override"));
+        QCOMPARE(StyleSheet::styleName(home()->holds()->holdLabel()), QStringLiteral("tinyLabel"));
+        ScreenFrame::click(home()->holds()->holdLabel());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
 
         chooseActivity(SD::ACTIVITY_AWAY);
-        ScreenFrame::click(home()->holdUntilDoneButton());
-        QVERIFY(home()->holdButton()->isVisible());
+        ScreenFrame::click(home()->holds()->holdUntilDoneButton());
+        QVERIFY(home()->holds()->holdButton()->isVisible());
         QCOMPARE(holdText(), QStringLiteral("Until\n7:30am"));
-        QCOMPARE(StyleSheet::styleName(home()->holdLabel()), QStringLiteral("mediumLabel"));
+        QCOMPARE(StyleSheet::styleName(home()->holds()->holdLabel()), QStringLiteral("mediumLabel"));
     }
 
     // During a vacation: a zone on the vacation leaves it on a hold of "home" until a time; its
@@ -479,29 +481,29 @@ private slots:
     {
         runVacation();
         open();
-        QCOMPARE(home()->activityButton()->text(), QStringLiteral("Vacation"));
+        QCOMPARE(home()->holds()->activityButton()->text(), QStringLiteral("Vacation"));
         QCOMPARE(holdText(), QStringLiteral("Until\nJan 5"));
-        QVERIFY(home()->holdLabel()->isVisible());
+        QVERIFY(home()->holds()->holdLabel()->isVisible());
 
-        ScreenFrame::click(home()->holdLabel());
+        ScreenFrame::click(home()->holds()->holdLabel());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
-        ScreenFrame::click(home()->activityButton());
+        ScreenFrame::click(home()->holds()->activityButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_UNTIL);
         QCOMPARE(sys()->getZoneHoldActivity(1), SD::ACTIVITY_HOME);
         QCOMPARE(sys()->getZoneHold(1), SD::HOLD_ON);
         QCOMPARE(entry().currentActivity, SD::ACTIVITY_HOME);
         QCOMPARE(entry().htsp, sys()->getZoneActivityHeatSetPoint(1, SD::ACTIVITY_HOME));
-        ScreenFrame::click(home()->holdUntilDoneButton());
+        ScreenFrame::click(home()->holds()->holdUntilDoneButton());
         QCOMPARE(holdText(), QStringLiteral("Until\n7:30am"));
 
-        ScreenFrame::click(home()->holdButton());
+        ScreenFrame::click(home()->holds()->holdButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_VACATION);
-        ScreenFrame::click(home()->holdVacationButton());
+        ScreenFrame::click(home()->holds()->holdVacationButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QCOMPARE(sys()->getZoneHold(1), SD::HOLD_OFF);
         QCOMPARE(sys()->getZoneHoldActivity(1), QString());
         QCOMPARE(entry().currentActivity, SD::ACTIVITY_VACATION);
-        QCOMPARE(home()->activityButton()->text(), QStringLiteral("Vacation"));
+        QCOMPARE(home()->holds()->activityButton()->text(), QStringLiteral("Vacation"));
     }
 
     // A running vacation puts the all-zones hold aside: the vacation's hold-until edits the zone,
@@ -514,12 +516,12 @@ private slots:
         setStatusText(QStringLiteral("vacatrunning"), QStringLiteral("on"));
         open();
         QCOMPARE(holdText(), QStringLiteral("Until\n9:00am"));
-        ScreenFrame::click(home()->activityButton());
+        ScreenFrame::click(home()->holds()->activityButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_VACATION);
-        ScreenFrame::click(home()->holdVacationUntilButton());
-        QCOMPARE(home()->holdUntilTimeLabel()->text(), QStringLiteral("9:00am"));
-        ScreenFrame::click(home()->holdUntilUpButton());
-        ScreenFrame::click(home()->holdUntilDoneButton());
+        ScreenFrame::click(home()->holds()->holdVacationUntilButton());
+        QCOMPARE(home()->holds()->holdUntilTimeLabel()->text(), QStringLiteral("9:00am"));
+        ScreenFrame::click(home()->holds()->holdUntilUpButton());
+        ScreenFrame::click(home()->holds()->holdUntilDoneButton());
         QCOMPARE(sys()->getZoneHoldTime(1), QStringLiteral("09:15"));
         QCOMPARE(sys()->wholeHouseHoldTime(), QStringLiteral("20:00"));
     }
@@ -532,7 +534,7 @@ private slots:
         open();
         Screenshots::save(m_demo->frame().window(), QStringLiteral("HomeView_held"));
         openHoldPopup();
-        ScreenFrame::click(home()->holdUntilButton());
+        ScreenFrame::click(home()->holds()->holdUntilButton());
         Screenshots::save(m_demo->frame().window(), QStringLiteral("HomeView_holdUntil"));
     }
 };

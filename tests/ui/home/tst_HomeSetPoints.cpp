@@ -8,6 +8,8 @@
 #include "data/MySolvaneUtilityEventsData.h"
 #include "skins/SetPointButtonSkin.h"
 #include "skins/StyleSheet.h"
+#include "views/home/HomeHoldsPanel.h"
+#include "views/home/HomeSetPointsPanel.h"
 #include "views/home/HomeView.h"
 
 #include <QLabel>
@@ -61,9 +63,9 @@ class tst_HomeSetPoints : public QObject {
     void refresh() { m_demo->refresh(); }
     void chooseMode(const QString &mode)
     {
-        ScreenFrame::click(home()->modeButton());
+        ScreenFrame::click(home()->setPoints()->modeButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_MODES);
-        SkinnableButton *button = home()->modeChoiceButton(mode);
+        SkinnableButton *button = home()->setPoints()->modeChoiceButton(mode);
         QVERIFY(button);
         ScreenFrame::click(button);
     }
@@ -102,7 +104,7 @@ private slots:
         open();
         Model::statusCache().setSetpoints(1, heat, 24);
         refresh();
-        SetPointEditor *editor = home()->heatEditor();
+        SetPointEditor *editor = home()->setPoints()->heatEditor();
         QCOMPARE(editor->dataProvider()->size(), count);
         QCOMPARE(editor->dataProvider()->first()->label.toString(), first);
         QCOMPARE(editor->dataProvider()->last()->label.toString(), last);
@@ -111,7 +113,7 @@ private slots:
         QCOMPARE(editor->setPointButtonSkin()->setPointLabel()->text().remove(QStringLiteral("°")),
                  heatShown.chopped(1));
         QCOMPARE(editor->label(), QStringLiteral("HEAT TO"));
-        QCOMPARE(home()->coolEditor()->label(), QStringLiteral("COOL TO"));
+        QCOMPARE(home()->setPoints()->coolEditor()->label(), QStringLiteral("COOL TO"));
     }
 
     // A stored set point between the steps is shown as it is and steps to the next listed value;
@@ -122,7 +124,7 @@ private slots:
         open();
         Model::statusCache().setSetpoints(1, 70.5, 74);
         refresh();
-        SetPointEditor *heat = home()->heatEditor();
+        SetPointEditor *heat = home()->setPoints()->heatEditor();
         QVERIFY(heat->showsUnlistedValue());
         QCOMPARE(valueOf(heat), 70.5);
         QVERIFY(shownText(heat).startsWith(QStringLiteral("70.5")));
@@ -178,9 +180,10 @@ private slots:
         open();
         startAt(heat, cool);
         refresh();
-        SetPointEditor *editor = heatEditor ? home()->heatEditor() : home()->coolEditor();
+        SetPointEditor *editor =
+            heatEditor ? home()->setPoints()->heatEditor() : home()->setPoints()->coolEditor();
         ScreenFrame::click(editor->setPointButton()); // gives this editor the arrows
-        QCOMPARE(home()->setPointMode(), heatEditor ? SD::MODE_HEAT : SD::MODE_COOL);
+        QCOMPARE(home()->setPoints()->setPointMode(), heatEditor ? SD::MODE_HEAT : SD::MODE_COOL);
         QCOMPARE(editor->currentState(), SetPointEditor::STATE_SELECTED);
         ScreenFrame::click(direction > 0 ? editor->setPointUpButton() : editor->setPointDownButton());
 
@@ -194,8 +197,8 @@ private slots:
         QCOMPARE(entry().htsp, newHeat);
         QCOMPARE(entry().clsp, newCool);
         QVERIFY(entry().hasPendingChanges);
-        QCOMPARE(valueOf(home()->heatEditor()), newHeat);
-        QCOMPARE(valueOf(home()->coolEditor()), newCool);
+        QCOMPARE(valueOf(home()->setPoints()->heatEditor()), newHeat);
+        QCOMPARE(valueOf(home()->setPoints()->coolEditor()), newCool);
         // The activity the zone ran is left as it was.
         QCOMPARE(sys()->getZoneActivityHeatSetPoint(1, SD::ACTIVITY_HOME), heat);
         QCOMPARE(sys()->getZoneActivityCoolSetPoint(1, SD::ACTIVITY_HOME), cool);
@@ -209,8 +212,8 @@ private slots:
         Model::statusCache().setCurrentActivity(1, SD::ACTIVITY_SLEEP);
         Model::statusCache().setSetpoints(1, 64, 76);
         refresh();
-        QCOMPARE(home()->activityButton()->text(), QStringLiteral("Sleep"));
-        ScreenFrame::click(home()->heatEditor()->setPointUpButton());
+        QCOMPARE(home()->holds()->activityButton()->text(), QStringLiteral("Sleep"));
+        ScreenFrame::click(home()->setPoints()->heatEditor()->setPointUpButton());
         QCOMPARE(entry().currentActivity, SD::ACTIVITY_MANUAL);
         QCOMPARE(entry().holdActivity, SD::ACTIVITY_MANUAL);
         QCOMPARE(sys()->getZoneActivityHeatSetPoint(1, SD::ACTIVITY_MANUAL), 65.0);
@@ -218,12 +221,12 @@ private slots:
         QCOMPARE(sys()->getZoneActivityFan(1, SD::ACTIVITY_MANUAL), QStringLiteral("low"));
         QCOMPARE(sys()->getZoneActivityHeatSetPoint(1, SD::ACTIVITY_SLEEP), 64.0);
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_UNTIL);
-        ScreenFrame::click(home()->holdUntilDoneButton());
-        QCOMPARE(home()->activityButton()->text(), QStringLiteral("Manual"));
+        ScreenFrame::click(home()->holds()->holdUntilDoneButton());
+        QCOMPARE(home()->holds()->activityButton()->text(), QStringLiteral("Manual"));
 
         // Already "manual" and holding: no copy, no new hold-until pop-up.
         sys()->setZoneActivityFan(1, SD::ACTIVITY_MANUAL, SD::FAN_MODE_HIGH);
-        ScreenFrame::click(home()->heatEditor()->setPointUpButton());
+        ScreenFrame::click(home()->setPoints()->heatEditor()->setPointUpButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QCOMPARE(sys()->getZoneActivityHeatSetPoint(1, SD::ACTIVITY_MANUAL), 66.0);
         QCOMPARE(sys()->getZoneActivityFan(1, SD::ACTIVITY_MANUAL), SD::FAN_MODE_HIGH);
@@ -238,8 +241,8 @@ private slots:
         open();
         Model::statusCache().setCurrentActivity(1, SD::ACTIVITY_VACATION);
         refresh();
-        QCOMPARE(valueOf(home()->coolEditor()), 84.0); // the vacation's limits show
-        ScreenFrame::click(home()->coolEditor()->setPointDownButton());
+        QCOMPARE(valueOf(home()->setPoints()->coolEditor()), 84.0); // the vacation's limits show
+        ScreenFrame::click(home()->setPoints()->coolEditor()->setPointDownButton());
         QCOMPARE(sys()->getZoneActivityHeatSetPoint(1, SD::ACTIVITY_MANUAL), 58.0);
         QCOMPARE(sys()->getZoneActivityCoolSetPoint(1, SD::ACTIVITY_MANUAL), 83.0);
         QCOMPARE(sys()->getZoneActivityFan(1, SD::ACTIVITY_MANUAL), SD::FAN_MODE_MED);
@@ -267,7 +270,7 @@ private slots:
             Model::statusCache().setHoldTime(1, QStringLiteral("17:00"));
         }
         open();
-        ScreenFrame::click(home()->coolEditor()->setPointUpButton());
+        ScreenFrame::click(home()->setPoints()->coolEditor()->setPointUpButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QVERIFY(home()->viewHasChanges());
         QCOMPARE(sys()->getZoneHold(1), holding ? SD::HOLD_ON : SD::HOLD_OFF);
@@ -290,8 +293,8 @@ private slots:
         sys()->setUtilityEventEnabled(responseOn);
         sys()->setMode(SD::MODE_AUTO);
         open();
-        SetPointEditor *heat = home()->heatEditor();
-        SetPointEditor *cool = home()->coolEditor();
+        SetPointEditor *heat = home()->setPoints()->heatEditor();
+        SetPointEditor *cool = home()->setPoints()->coolEditor();
         // The demo's demand response is absolute: 61 and 82.
         QCOMPARE(valueOf(heat), responseOn ? 61.0 : 68.0);
         QCOMPARE(valueOf(cool), responseOn ? 82.0 : 72.0);
@@ -311,12 +314,12 @@ private slots:
         sys()->setWholeHouseHold(true);
         sys()->setWholeHouseHoldActivity(SD::ACTIVITY_AWAY);
         open();
-        ScreenFrame::click(home()->coolEditor()->setPointUpButton());
+        ScreenFrame::click(home()->setPoints()->coolEditor()->setPointUpButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_HOLD);
-        ScreenFrame::click(home()->coolEditor()->setPointUpButton());
+        ScreenFrame::click(home()->setPoints()->coolEditor()->setPointUpButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QVERIFY(!home()->viewHasChanges());
-        QCOMPARE(valueOf(home()->coolEditor()), 72.0);
+        QCOMPARE(valueOf(home()->setPoints()->coolEditor()), 72.0);
     }
 
     // The mode choices by equipment type, and what each choice shows.
@@ -385,26 +388,26 @@ private slots:
         if (autoSetting != QStringLiteral("on"))
             loadSystemWith(QStringLiteral("<cfgauto>on</cfgauto>"), QStringLiteral("<cfgauto>off</cfgauto>"));
         open();
-        QCOMPARE(home()->modeButton()->text(), QStringLiteral("Mode: Cool"));
-        ScreenFrame::click(home()->modeButton());
+        QCOMPARE(home()->setPoints()->modeButton()->text(), QStringLiteral("Mode: Cool"));
+        ScreenFrame::click(home()->setPoints()->modeButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_MODES);
-        QVERIFY(home()->modesPopup()->isVisible());
-        QVERIFY(home()->modeChoiceButton(SD::MODE_OFF)->isEnabled());
-        QVERIFY(home()->modeChoiceButton(SD::MODE_FAN_ONLY)->isEnabled());
-        QCOMPARE(home()->modeChoiceButton(SD::MODE_HEAT)->isEnabled(), enabled.at(0) == u'H');
-        QCOMPARE(home()->modeChoiceButton(SD::MODE_COOL)->isEnabled(), enabled.at(1) == u'C');
-        QCOMPARE(home()->modeChoiceButton(SD::MODE_AUTO)->isEnabled(), enabled.at(2) == u'A');
+        QVERIFY(home()->setPoints()->modesPopup()->isVisible());
+        QVERIFY(home()->setPoints()->modeChoiceButton(SD::MODE_OFF)->isEnabled());
+        QVERIFY(home()->setPoints()->modeChoiceButton(SD::MODE_FAN_ONLY)->isEnabled());
+        QCOMPARE(home()->setPoints()->modeChoiceButton(SD::MODE_HEAT)->isEnabled(), enabled.at(0) == u'H');
+        QCOMPARE(home()->setPoints()->modeChoiceButton(SD::MODE_COOL)->isEnabled(), enabled.at(1) == u'C');
+        QCOMPARE(home()->setPoints()->modeChoiceButton(SD::MODE_AUTO)->isEnabled(), enabled.at(2) == u'A');
 
-        ScreenFrame::click(home()->modeChoiceButton(choice));
+        ScreenFrame::click(home()->setPoints()->modeChoiceButton(choice));
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QCOMPARE(sys()->mode(), choice);
         QVERIFY(home()->viewHasChanges());
-        QVERIFY(!home()->modeChoiceButton(choice)->isChecked());
-        QCOMPARE(home()->modeButton()->text(), label);
-        QVERIFY(!home()->modeButton()->isChecked());
-        QCOMPARE(home()->heatEditor()->isVisible(), shown.at(0) == u'H');
-        QCOMPARE(home()->coolEditor()->isVisible(), shown.at(1) == u'C');
-        QCOMPARE(home()->holdGroupInternal()->isVisible(), shown.at(2) == u'h');
+        QVERIFY(!home()->setPoints()->modeChoiceButton(choice)->isChecked());
+        QCOMPARE(home()->setPoints()->modeButton()->text(), label);
+        QVERIFY(!home()->setPoints()->modeButton()->isChecked());
+        QCOMPARE(home()->setPoints()->heatEditor()->isVisible(), shown.at(0) == u'H');
+        QCOMPARE(home()->setPoints()->coolEditor()->isVisible(), shown.at(1) == u'C');
+        QCOMPARE(home()->holds()->holdGroupInternal()->isVisible(), shown.at(2) == u'h');
         // Only the mode is written: the zone's activity and set points stay.
         QCOMPARE(sys()->getZoneHoldActivity(1), QString());
         QCOMPARE(entry().htsp, 68.0);
@@ -413,14 +416,14 @@ private slots:
     void choosingTheModeSetClosesOnly()
     {
         open();
-        ScreenFrame::click(home()->modeButton());
-        ScreenFrame::click(home()->modeChoiceButton(SD::MODE_COOL));
+        ScreenFrame::click(home()->setPoints()->modeButton());
+        ScreenFrame::click(home()->setPoints()->modeChoiceButton(SD::MODE_COOL));
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
         QVERIFY(!home()->viewHasChanges());
         // A second tap on the toggle closes the pop-up as well.
-        ScreenFrame::click(home()->modeButton());
+        ScreenFrame::click(home()->setPoints()->modeButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_MODES);
-        ScreenFrame::click(home()->modeButton());
+        ScreenFrame::click(home()->setPoints()->modeButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
     }
 
@@ -430,22 +433,22 @@ private slots:
     {
         sys()->setMode(SD::MODE_AUTO);
         open();
-        QCOMPARE(home()->setPointMode(), SD::MODE_AUTO);
-        QCOMPARE(home()->heatEditor()->currentState(), SetPointEditor::STATE_SELECTED);
-        QCOMPARE(home()->coolEditor()->currentState(), SetPointEditor::STATE_DEFAULT);
-        ScreenFrame::click(home()->coolEditor()->setPointButton());
+        QCOMPARE(home()->setPoints()->setPointMode(), SD::MODE_AUTO);
+        QCOMPARE(home()->setPoints()->heatEditor()->currentState(), SetPointEditor::STATE_SELECTED);
+        QCOMPARE(home()->setPoints()->coolEditor()->currentState(), SetPointEditor::STATE_DEFAULT);
+        ScreenFrame::click(home()->setPoints()->coolEditor()->setPointButton());
         refresh();
-        QCOMPARE(home()->coolEditor()->currentState(), SetPointEditor::STATE_SELECTED);
-        QCOMPARE(home()->heatEditor()->currentState(), SetPointEditor::STATE_DEFAULT);
+        QCOMPARE(home()->setPoints()->coolEditor()->currentState(), SetPointEditor::STATE_SELECTED);
+        QCOMPARE(home()->setPoints()->heatEditor()->currentState(), SetPointEditor::STATE_DEFAULT);
         chooseMode(SD::MODE_HEAT);
-        QCOMPARE(home()->heatEditor()->currentState(), SetPointEditor::STATE_SELECTED);
+        QCOMPARE(home()->setPoints()->heatEditor()->currentState(), SetPointEditor::STATE_SELECTED);
 
         loadSystemWith(QStringLiteral("<cfgtype>heatcool</cfgtype>"),
                        QStringLiteral("<cfgtype>cool</cfgtype>"));
         sys()->setMode(SD::MODE_AUTO);
         refresh();
-        QVERIFY(!home()->heatEditor()->isVisible());
-        QVERIFY(home()->coolEditor()->isVisible());
+        QVERIFY(!home()->setPoints()->heatEditor()->isVisible());
+        QVERIFY(home()->setPoints()->coolEditor()->isVisible());
     }
 
     void looks()
@@ -460,7 +463,7 @@ private slots:
         }
         sys()->setMode(SD::MODE_AUTO);
         refresh();
-        ScreenFrame::click(home()->modeButton());
+        ScreenFrame::click(home()->setPoints()->modeButton());
         Screenshots::save(m_demo->frame().window(), QStringLiteral("HomeView_modes"));
     }
 };

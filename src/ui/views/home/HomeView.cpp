@@ -1,5 +1,11 @@
 #include "HomeView.h"
 
+#include "HomeChooserPanel.h"
+#include "HomeHoldsPanel.h"
+#include "HomeSetPointsPanel.h"
+#include "HomeStatusPanel.h"
+#include "HomeUtilityEventAlert.h"
+
 #include "MySolvane.h"
 #include "MySolvaneScreens.h"
 #include "Seams.h"
@@ -85,8 +91,8 @@ HomeView::HomeView(QWidget *parent) : NavigatorScreen(parent)
     setObjectName(QStringLiteral("HomeView"));
     setTitle(QStringLiteral("Home"));
     buildLayout();
-    initSetPointsAndModes();
-    initActivitiesAndHolds();
+    m_setPoints = new HomeSetPointsPanel(this);
+    m_holds = new HomeHoldsPanel(this);
 
     setRefreshStep(QStringLiteral("updateIndoorTemp"), [this] { updateIndoorTemp(); });
     setRefreshStep(QStringLiteral("updateStatusMode"), [this] { updateStatusMode(); });
@@ -94,13 +100,10 @@ HomeView::HomeView(QWidget *parent) : NavigatorScreen(parent)
     setRefreshStep(QStringLiteral("updateSystemButton"), [this] { updateSystemButton(); });
     setRefreshStep(QStringLiteral("updateZoneButton"), [this] { updateZoneButton(); });
     setRefreshStep(QStringLiteral("releaseLocationButton"), [this] { m_locationButton->setChecked(false); });
-    setRefreshStep(QStringLiteral("takeWallControlLocalTime"), [this] {
-        const auto status = Model::systemStatusData();
-        m_wallControlLocalTime = status ? status->localTime() : std::nullopt;
-    });
-    initChooser();
-    initStatusDisplay();
-    initUtilityEvents();
+    // The chooser and the status display replace some of the frame's steps.
+    m_chooser = new HomeChooserPanel(this);
+    m_status = new HomeStatusPanel(this);
+    m_utilityEvent = new HomeUtilityEventAlert(this);
 
     connect(m_menuButton, &QAbstractButton::clicked, this, &HomeView::menuClickHandler);
     connect(m_infoButton, &QAbstractButton::clicked, this, &HomeView::infoClickHandler);
@@ -571,7 +574,12 @@ void HomeView::updateZoneButton()
     const auto system = Model::systemData();
     if (!system)
         return;
-    m_zoneCaption = system->getZoneName(Model::zoneIndex());
+    setZoneCaption(system->getZoneName(Model::zoneIndex()));
+}
+
+void HomeView::setZoneCaption(const QString &caption)
+{
+    m_zoneCaption = caption;
     if (currentState() != STATE_LOADING)
         m_zoneButton->setText(m_zoneCaption);
 }
@@ -706,11 +714,6 @@ void HomeView::infoClickHandler()
 void HomeView::backClickHandler()
 {
     setDefaultState();
-}
-
-void HomeView::acceptClickHandler()
-{
-    setActiveState();
 }
 
 bool HomeView::backKeyPressed()

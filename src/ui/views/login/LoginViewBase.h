@@ -4,11 +4,13 @@
 #include "analytics/IAnalyticsView.h"
 #include "events/MySolvaneEvent.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpacerItem;
 class QVBoxLayout;
 class VectorImage;
 
@@ -52,9 +54,18 @@ protected:
     void creationComplete() override;
     void applyState(const QString &state) override;
     void tapHandler(QWidget *target) override;
+    // Over the form's card, where the controls that wait are.
+    QWidget *busyIndicatorHost() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *buildForm();
+    // Fits the form to the screen's size: the logo panel gives way where the width is short, the
+    // card's actions share a row where the height is short; the controls keep their sizes.
+    void arrangeForm();
+    void setCardCompact(bool compact);
+    // The logo panel above the card in place of beside it.
+    void setStacked(bool stacked);
     void rememberClicked(bool checked);
     void demoClicked();
     void forgotClicked();
@@ -62,6 +73,22 @@ private:
     void sessionFailed(const MySolvaneEvent &event);
     void modelHandler(const MySolvaneEvent &event);
 
+    QBoxLayout *m_formRow = nullptr;
+    QSpacerItem *m_formLead = nullptr;
+    QSpacerItem *m_formTrail = nullptr;
+    QWidget *m_intro = nullptr;
+    QBoxLayout *m_introColumn = nullptr;
+    QBoxLayout *m_cardColumn = nullptr;
+    QSpacerItem *m_cardAbove = nullptr;
+    QSpacerItem *m_cardBelow = nullptr;
+    QLabel *m_tagline = nullptr;
+    QFrame *m_card = nullptr;
+    QBoxLayout *m_cardFields = nullptr;
+    QBoxLayout *m_actions = nullptr;
+    QWidget *m_demoDivider = nullptr;
+    int m_fullCardHeight = 0;
+    bool m_cardCompact = false;
+    bool m_stacked = false;
     VectorImage *m_logo = nullptr;
     QLineEdit *m_usernameInput = nullptr;
     QLineEdit *m_passwordInput = nullptr;

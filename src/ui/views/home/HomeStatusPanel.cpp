@@ -1,5 +1,7 @@
 // The home screen's status display: indoor temperature, weather summary, occupancy, the features
 // pop-up with fan, humidity and status time, and the disconnection icon with its banner.
+#include "HomeStatusPanel.h"
+
 #include "HomeView.h"
 #include "MySolvaneScreens.h"
 
@@ -37,11 +39,11 @@ QLabel *plainLabel(const QString &objectName, const QString &style, QWidget *par
 
 } // namespace
 
-void HomeView::initStatusDisplay()
+HomeStatusPanel::HomeStatusPanel(HomeView *home) : QObject(home), m_home(home)
 {
     // Indoor temperature: the number and its fraction, with the zone's icons beside it.
-    QWidget *tempArea = area(Area::IndoorTemp);
-    m_indoorTempLabel->hide();
+    QWidget *tempArea = m_home->area(HomeView::Area::IndoorTemp);
+    m_home->indoorTempLabel()->hide();
     auto *tempRow = new QHBoxLayout;
     tempRow->setContentsMargins(0, 0, 0, 0);
     tempRow->setSpacing(10);
@@ -71,10 +73,10 @@ void HomeView::initStatusDisplay()
     tempRow->addStretch();
     static_cast<QBoxLayout *>(tempArea->layout())->addLayout(tempRow);
     // The icon's tap also reaches the screen and wakes it.
-    connect(disconnected, &QAbstractButton::clicked, this, &HomeView::onDisconnectedIconClicked);
+    connect(disconnected, &QAbstractButton::clicked, this, &HomeStatusPanel::onDisconnectedIconClicked);
 
     // The disconnection banner, under the zone row in every layout while it shows.
-    m_disconnectedAlert = new Alert(this);
+    m_disconnectedAlert = new Alert(m_home);
     m_disconnectedAlert->setObjectName(QStringLiteral("disconnectedAlert"));
     m_disconnectedAlert->setBackgroundImage(QStringLiteral("alert_background"));
     m_disconnectedAlert->setHeader(Texts::content(QStringLiteral("home.disconnected.header")));
@@ -83,11 +85,11 @@ void HomeView::initStatusDisplay()
     body->setText(Texts::content(QStringLiteral("home.disconnected.body")));
     m_disconnectedAlert->setContent({body});
     m_disconnectedAlert->hide();
-    if (auto *root = qobject_cast<QBoxLayout *>(layout()))
-        root->insertWidget(root->indexOf(area(Area::ZoneRow)) + 1, m_disconnectedAlert);
+    if (auto *root = qobject_cast<QBoxLayout *>(m_home->layout()))
+        root->insertWidget(root->indexOf(m_home->area(HomeView::Area::ZoneRow)) + 1, m_disconnectedAlert);
 
     // Weather summary (idle layout); it opens the weather screen.
-    auto *weather = new QPushButton(area(Area::Weather));
+    auto *weather = new QPushButton(m_home->area(HomeView::Area::Weather));
     weather->setObjectName(QStringLiteral("weatherButton"));
     weather->setProperty("stopsTap", true);
     weather->setCursor(Qt::PointingHandCursor);
@@ -114,19 +116,20 @@ void HomeView::initStatusDisplay()
     weatherRow->addLayout(weatherTexts, 1);
     weather->setMinimumSize(220, 90);
     weather->setMaximumWidth(380);
-    area(Area::Weather)->layout()->addWidget(weather);
-    connect(weather, &QPushButton::clicked, this, &HomeView::weatherClickHandler);
+    m_home->area(HomeView::Area::Weather)->layout()->addWidget(weather);
+    connect(weather, &QPushButton::clicked, this, &HomeStatusPanel::weatherClickHandler);
 
     // Features toggle and its pop-up.
-    m_featuresButton = new SkinnableButton(new FeaturesToggleButtonSkin, area(Area::FeaturesToggle));
+    m_featuresButton =
+        new SkinnableButton(new FeaturesToggleButtonSkin, m_home->area(HomeView::Area::FeaturesToggle));
     m_featuresButton->setObjectName(QStringLiteral("featuresButton"));
     m_featuresButton->setCheckable(true);
     m_featuresButton->setText(Texts::content(QStringLiteral("home.features")));
     m_featuresButton->setMinimumSize(120, 44);
-    area(Area::FeaturesToggle)->layout()->addWidget(m_featuresButton);
-    connect(m_featuresButton, &QAbstractButton::clicked, this, &HomeView::featuresClickHandler);
+    m_home->area(HomeView::Area::FeaturesToggle)->layout()->addWidget(m_featuresButton);
+    connect(m_featuresButton, &QAbstractButton::clicked, this, &HomeStatusPanel::featuresClickHandler);
 
-    m_featuresPopup = new QFrame(this);
+    m_featuresPopup = new QFrame(m_home);
     m_featuresPopup->setObjectName(QStringLiteral("featuresPopup"));
     m_featuresPopup->setProperty("stopsTap", true);
     StyleSheet::setStyleName(m_featuresPopup, QStringLiteral("popupFrame"));
@@ -157,30 +160,32 @@ void HomeView::initStatusDisplay()
     m_statusTimeButton->setObjectName(QStringLiteral("statusTimeButton"));
     m_statusTimeButton->setMinimumHeight(56);
     popupLayout->addWidget(m_statusTimeButton);
-    connect(m_fanButton, &QAbstractButton::clicked, this, &HomeView::fanClickHandler);
-    connect(m_statusTimeButton, &QAbstractButton::clicked, this, &HomeView::syncClickHandler);
-    addOverlay(STATE_FEATURES, m_featuresPopup);
+    connect(m_fanButton, &QAbstractButton::clicked, this, &HomeStatusPanel::fanClickHandler);
+    connect(m_statusTimeButton, &QAbstractButton::clicked, this, &HomeStatusPanel::syncClickHandler);
+    m_home->addOverlay(HomeView::STATE_FEATURES, m_featuresPopup);
     new OverlayAnchor(m_featuresPopup, m_featuresButton, OverlayAnchor::Above);
 
-    setRefreshStep(QStringLiteral("updateIndoorTemp"), [this] { updateIndoorTempValue(); });
-    setRefreshStep(QStringLiteral("updateWeather"), [this] { updateWeather(); });
-    setRefreshStep(QStringLiteral("updateOccupancyStatus"), [this] { updateOccupancyStatus(); });
-    setRefreshStep(QStringLiteral("updateFeatures"), [this] { updateFeatures(); });
-    setRefreshStep(QStringLiteral("updateStatus"), [this] { updateStatus(); });
-    setRefreshStep(QStringLiteral("updateDisconnectedStatus"), [this] { updateDisconnectedStatus(); });
-    setRefreshStep(QStringLiteral("releaseFeaturesButton"), [this] { m_featuresButton->setChecked(false); });
+    m_home->setRefreshStep(QStringLiteral("updateIndoorTemp"), [this] { updateIndoorTempValue(); });
+    m_home->setRefreshStep(QStringLiteral("updateWeather"), [this] { updateWeather(); });
+    m_home->setRefreshStep(QStringLiteral("updateOccupancyStatus"), [this] { updateOccupancyStatus(); });
+    m_home->setRefreshStep(QStringLiteral("updateFeatures"), [this] { updateFeatures(); });
+    m_home->setRefreshStep(QStringLiteral("updateStatus"), [this] { updateStatus(); });
+    m_home->setRefreshStep(QStringLiteral("updateDisconnectedStatus"),
+                           [this] { updateDisconnectedStatus(); });
+    m_home->setRefreshStep(QStringLiteral("releaseFeaturesButton"),
+                           [this] { m_featuresButton->setChecked(false); });
 }
 
-void HomeView::updateIndoorTempValue()
+void HomeStatusPanel::updateIndoorTempValue()
 {
     const HomeStatusDisplay::IndoorTemp shown = HomeStatusDisplay::indoorTemp();
     m_indoorTempValue->setText(shown.text);
     m_indoorTempValue->setGap(shown.gap);
     // The frame's own label keeps the same text for those who read it.
-    m_indoorTempLabel->setText(shown.text);
+    m_home->indoorTempLabel()->setText(shown.text);
 }
 
-void HomeView::updateWeather()
+void HomeStatusPanel::updateWeather()
 {
     const HomeStatusDisplay::Weather shown = HomeStatusDisplay::weather();
     m_weatherIconSprite->setSource(shown.icon);
@@ -197,14 +202,14 @@ void HomeView::updateWeather()
     m_weatherPop->setVisible(shown.popVisible);
 }
 
-void HomeView::updateOccupancyStatus()
+void HomeStatusPanel::updateOccupancyStatus()
 {
     const QString art = HomeStatusDisplay::occupancyArt();
     m_occupancyStatus->setSource(art);
     m_occupancyStatus->setVisible(!art.isEmpty());
 }
 
-void HomeView::updateFeatures()
+void HomeStatusPanel::updateFeatures()
 {
     const HomeStatusDisplay::FanTile fan = HomeStatusDisplay::fanTile();
     m_fanButton->setText(fan.caption);
@@ -213,7 +218,7 @@ void HomeView::updateFeatures()
     m_featuresPopup->adjustSize();
 }
 
-void HomeView::updateStatus()
+void HomeStatusPanel::updateStatus()
 {
     const QString caption = HomeStatusDisplay::statusTimeCaption();
     m_statusTimeButton->setVisible(!caption.isEmpty());
@@ -223,7 +228,7 @@ void HomeView::updateStatus()
     m_featuresPopup->adjustSize();
 }
 
-void HomeView::updateDisconnectedStatus()
+void HomeStatusPanel::updateDisconnectedStatus()
 {
     if (Model::systemStatusData()) {
         const bool disconnected = HomeStatusDisplay::isDisconnected();
@@ -235,38 +240,38 @@ void HomeView::updateDisconnectedStatus()
     m_disconnectedAlert->setVisible(m_isDisconnected && !m_disconnectedIconClicked);
 }
 
-void HomeView::onDisconnectedIconClicked()
+void HomeStatusPanel::onDisconnectedIconClicked()
 {
     m_disconnectedIconClicked = !m_disconnectedIconClicked;
     m_disconnectedAlert->setVisible(m_isDisconnected && !m_disconnectedIconClicked);
 }
 
-void HomeView::featuresClickHandler()
+void HomeStatusPanel::featuresClickHandler()
 {
     if (m_featuresButton->isChecked())
-        setCurrentState(STATE_FEATURES);
+        m_home->setCurrentState(HomeView::STATE_FEATURES);
     else
-        setActiveState();
+        m_home->setActiveState();
 }
 
-void HomeView::fanClickHandler()
+void HomeStatusPanel::fanClickHandler()
 {
-    setActiveState();
-    if (viewHasChanges()) {
-        setNextAction(NEXT_PUSH_FAN_VIEW);
-        syncData();
+    m_home->setActiveState();
+    if (m_home->viewHasChanges()) {
+        m_home->setNextAction(HomeView::NEXT_PUSH_FAN_VIEW);
+        m_home->syncData();
         return;
     }
-    pushScreen(MySolvaneScreens::FAN_VIEW);
+    m_home->pushScreen(MySolvaneScreens::FAN_VIEW);
 }
 
-void HomeView::syncClickHandler()
+void HomeStatusPanel::syncClickHandler()
 {
-    syncData();
+    m_home->syncData();
 }
 
-void HomeView::weatherClickHandler()
+void HomeStatusPanel::weatherClickHandler()
 {
     if (Model::weatherData())
-        pushScreen(MySolvaneScreens::WEATHER_VIEW);
+        m_home->pushScreen(MySolvaneScreens::WEATHER_VIEW);
 }

@@ -1,5 +1,7 @@
 // The home screen's location, system and zone chooser: the location toggle with its drop-down,
 // the system and zone buttons, and the tile list that switches between them.
+#include "HomeChooserPanel.h"
+
 #include "HomeView.h"
 
 #include "components/AlertPopupContainer.h"
@@ -52,17 +54,18 @@ QFrame *separator(const QString &objectName, QWidget *parent)
 
 } // namespace
 
-void HomeView::initChooser()
+HomeChooserPanel::HomeChooserPanel(HomeView *home) : QObject(home), m_home(home)
 {
     // Entry controls: their taps go no further than their own action.
-    for (QPushButton *button : {m_locationButton, m_systemButton, m_zoneButton})
+    for (QPushButton *button : {m_home->locationButton(), m_home->systemButton(), m_home->zoneButton()})
         button->setProperty("stopsTap", true);
-    connect(m_locationButton, &QPushButton::clicked, this, &HomeView::locationClickHandler);
-    connect(m_systemButton, &QPushButton::clicked, this, &HomeView::currentSystemClickHandler);
-    connect(m_zoneButton, &QPushButton::clicked, this, &HomeView::currentZoneClickHandler);
+    connect(m_home->locationButton(), &QPushButton::clicked, this, &HomeChooserPanel::locationClickHandler);
+    connect(m_home->systemButton(), &QPushButton::clicked, this,
+            &HomeChooserPanel::currentSystemClickHandler);
+    connect(m_home->zoneButton(), &QPushButton::clicked, this, &HomeChooserPanel::currentZoneClickHandler);
 
     // The drop-down of state "location"; a tap on its background closes it.
-    m_locationDropdown = new QFrame(this);
+    m_locationDropdown = new QFrame(m_home);
     m_locationDropdown->setObjectName(QStringLiteral("locationDropdown"));
     StyleSheet::setStyleName(m_locationDropdown, QStringLiteral("popupFrame"));
     auto *entries = new QVBoxLayout(m_locationDropdown);
@@ -79,14 +82,15 @@ void HomeView::initChooser()
           static_cast<QWidget *>(m_currentZoneButton)})
         entries->addWidget(w);
     m_locationDropdown->setMinimumWidth(300);
-    connect(m_currentLocationButton, &QPushButton::clicked, this, &HomeView::currentLocationClickHandler);
-    connect(m_currentSystemButton, &QPushButton::clicked, this, &HomeView::currentSystemClickHandler);
-    connect(m_currentZoneButton, &QPushButton::clicked, this, &HomeView::currentZoneClickHandler);
-    addOverlay(STATE_LOCATION, m_locationDropdown);
-    new OverlayAnchor(m_locationDropdown, m_locationButton, OverlayAnchor::Below);
+    connect(m_currentLocationButton, &QPushButton::clicked, this,
+            &HomeChooserPanel::currentLocationClickHandler);
+    connect(m_currentSystemButton, &QPushButton::clicked, this, &HomeChooserPanel::currentSystemClickHandler);
+    connect(m_currentZoneButton, &QPushButton::clicked, this, &HomeChooserPanel::currentZoneClickHandler);
+    m_home->addOverlay(HomeView::STATE_LOCATION, m_locationDropdown);
+    new OverlayAnchor(m_locationDropdown, m_home->locationButton(), OverlayAnchor::Below);
 
     // The tile list of state "targetSelction".
-    QWidget *listArea = area(Area::TargetList);
+    QWidget *listArea = m_home->area(HomeView::Area::TargetList);
     m_selectZoneLabel = new QLabel(Texts::content(QStringLiteral("home.selectZone")), listArea);
     m_selectZoneLabel->setObjectName(QStringLiteral("selectZoneLabel"));
     m_selectZoneLabel->setTextFormat(Qt::PlainText);
@@ -96,65 +100,60 @@ void HomeView::initChooser()
     m_targetList->setObjectName(QStringLiteral("targetList"));
     listArea->layout()->addWidget(m_selectZoneLabel);
     listArea->layout()->addWidget(m_targetList);
-    connect(m_targetList, &PopoverTileSkin::itemClicked, this, &HomeView::targetListClickHandler);
+    connect(m_targetList, &PopoverTileSkin::itemClicked, this, &HomeChooserPanel::targetListClickHandler);
     // The list takes the width of the body in the chooser layout.
-    const auto boxes = findChildren<QBoxLayout *>();
+    const auto boxes = m_home->findChildren<QBoxLayout *>();
     for (QBoxLayout *box : boxes)
         if (box->indexOf(listArea) >= 0)
             box->setStretchFactor(listArea, 100);
 
-    setRefreshStep(QStringLiteral("updateLocationButton"), [this] {
+    m_home->setRefreshStep(QStringLiteral("updateLocationButton"), [this] {
         const QString title = HomeTargets::locationTitle();
         if (!title.isNull())
-            m_locationButton->setText(buttonText(title));
+            m_home->locationButton()->setText(buttonText(title));
     });
-    setRefreshStep(QStringLiteral("updateSystemButton"), [this] { updateSystemButtonCaption(); });
-    setRefreshStep(QStringLiteral("updateZoneButton"), [this] {
+    m_home->setRefreshStep(QStringLiteral("updateSystemButton"), [this] { updateSystemButtonCaption(); });
+    m_home->setRefreshStep(QStringLiteral("updateZoneButton"), [this] {
         const auto system = Model::systemData();
         if (!system)
             return;
-        m_zoneCaption = buttonText(system->getZoneName(Model::zoneIndex()));
-        if (currentState() != STATE_LOADING)
-            m_zoneButton->setText(m_zoneCaption);
+        m_home->setZoneCaption(buttonText(system->getZoneName(Model::zoneIndex())));
     });
-    setRefreshStep(QStringLiteral("updateLocationButtonEnabled"), [this] { updateLocationButtonEnabled(); });
-    setRefreshStep(QStringLiteral("updateLocationDropdown"), [this] { updateLocationDropdown(); });
-    setRefreshStep(QStringLiteral("updateTargetSelectionList"), [this] { updateTargetSelectionList(); });
-    setRefreshStep(QStringLiteral("hideSelectZoneLabel"), [this] { m_selectZoneLabel->hide(); });
-    // The zone button's part of the equipment step; the set-point part stays with its owner.
-    const auto equipType = m_steps.value(QStringLiteral("updateEquipType"));
-    setRefreshStep(QStringLiteral("updateEquipType"), [this, equipType] {
-        if (equipType)
-            equipType();
-        updateZoneButtonReacts();
-    });
-    setNextActionHandler(NEXT_CHOOSE_LOCATION, [this] { currentLocationClickHandler(); });
-    setNextActionHandler(NEXT_CHOOSE_SYSTEM, [this] { currentSystemClickHandler(); });
+    m_home->setRefreshStep(QStringLiteral("updateLocationButtonEnabled"),
+                           [this] { updateLocationButtonEnabled(); });
+    m_home->setRefreshStep(QStringLiteral("updateLocationDropdown"), [this] { updateLocationDropdown(); });
+    m_home->setRefreshStep(QStringLiteral("updateTargetSelectionList"),
+                           [this] { updateTargetSelectionList(); });
+    m_home->setRefreshStep(QStringLiteral("hideSelectZoneLabel"), [this] { m_selectZoneLabel->hide(); });
+    // The equipment step: without zoning the zone button is a caption.
+    m_home->setRefreshStep(QStringLiteral("updateEquipType"), [this] { updateZoneButtonReacts(); });
+    m_home->setNextActionHandler(HomeView::NEXT_CHOOSE_LOCATION, [this] { currentLocationClickHandler(); });
+    m_home->setNextActionHandler(HomeView::NEXT_CHOOSE_SYSTEM, [this] { currentSystemClickHandler(); });
 }
 
-void HomeView::updateSystemButtonCaption()
+void HomeChooserPanel::updateSystemButtonCaption()
 {
     if (!Model::locationsData())
         return;
-    m_systemButton->setVisible(HomeTargets::systemCount() > 1);
-    m_systemButton->setText(buttonText(HomeTargets::systemName()));
+    m_home->systemButton()->setVisible(HomeTargets::systemCount() > 1);
+    m_home->systemButton()->setText(buttonText(HomeTargets::systemName()));
 }
 
-void HomeView::updateLocationButtonEnabled()
+void HomeChooserPanel::updateLocationButtonEnabled()
 {
-    m_locationButton->setEnabled(HomeTargets::locationToggleEnabled(
+    m_home->locationButton()->setEnabled(HomeTargets::locationToggleEnabled(
         HomeTargets::locationCount(), HomeTargets::systemCount(), HomeTargets::zoningEnabled()));
 }
 
-void HomeView::updateZoneButtonReacts()
+void HomeChooserPanel::updateZoneButtonReacts()
 {
     // Without zoning the zone button is a caption: its taps fall through to the screen.
     const bool zoning = HomeTargets::zoningEnabled();
-    m_zoneButton->setProperty("stopsTap", zoning);
-    m_zoneButton->setAttribute(Qt::WA_TransparentForMouseEvents, !zoning);
+    m_home->zoneButton()->setProperty("stopsTap", zoning);
+    m_home->zoneButton()->setAttribute(Qt::WA_TransparentForMouseEvents, !zoning);
 }
 
-void HomeView::updateLocationDropdown()
+void HomeChooserPanel::updateLocationDropdown()
 {
     const int locations = HomeTargets::locationCount();
     const int systems = HomeTargets::systemCount();
@@ -174,49 +173,50 @@ void HomeView::updateLocationDropdown()
     m_locationDropdown->adjustSize();
 }
 
-void HomeView::locationClickHandler()
+void HomeChooserPanel::locationClickHandler()
 {
-    toggleCurrentState(STATE_LOCATION);
+    m_home->toggleCurrentState(HomeView::STATE_LOCATION);
 }
 
-bool HomeView::switchNeedsPost() const
+bool HomeChooserPanel::switchNeedsPost() const
 {
-    return viewHasChanges() || Model::systemHasChanges();
+    return m_home->viewHasChanges() || Model::systemHasChanges();
 }
 
-void HomeView::postBeforeSwitch(std::function<void()> then)
+void HomeChooserPanel::postBeforeSwitch(std::function<void()> then)
 {
-    if (m_destroyed || currentState() == STATE_LOADING)
+    if (m_home->isDestroyed() || m_home->currentState() == HomeView::STATE_LOADING)
         return;
-    const bool handOver = viewHasChanges();
+    const bool handOver = m_home->viewHasChanges();
     if (handOver)
-        setViewHasChanges(false);
-    setCurrentState(STATE_LOADING);
+        m_home->setViewHasChanges(false);
+    m_home->setCurrentState(HomeView::STATE_LOADING);
     const OperationId operation = Model::syncData(handOver);
     Model::instance()->listenOnce(operation, {MySolvaneEvent::COMPLETE, MySolvaneEvent::ERROR}, this,
                                   [this, then = std::move(then)](const MySolvaneEvent &event) {
                                       if (event.type == MySolvaneEvent::COMPLETE) {
-                                          update();
-                                          setActiveState();
+                                          m_home->update();
+                                          m_home->setActiveState();
                                           then();
                                           return;
                                       }
                                       // The edits stay with the model; the switch does not happen.
-                                      setActiveState();
+                                      m_home->setActiveState();
                                       showChangeError(QStringLiteral(" (Code: 0x{0})"), event);
                                   });
 }
 
-void HomeView::openTargetList(const QString &mode)
+void HomeChooserPanel::openTargetList(const QString &mode)
 {
-    setTargetSelectionMode(mode);
-    toggleCurrentState(STATE_TARGET_SELECTION);
+    m_targetSelectionMode = mode;
+    m_home->toggleCurrentState(HomeView::STATE_TARGET_SELECTION);
     // Records missing after a failed change: the list still offers what it can.
-    if (currentState() == STATE_TARGET_SELECTION && !hasRecordsFor(STATE_TARGET_SELECTION))
+    if (m_home->currentState() == HomeView::STATE_TARGET_SELECTION &&
+        !HomeView::hasRecordsFor(HomeView::STATE_TARGET_SELECTION))
         updateTargetSelectionList();
 }
 
-void HomeView::currentLocationClickHandler()
+void HomeChooserPanel::currentLocationClickHandler()
 {
     if (HomeTargets::locationCount() < 2)
         return;
@@ -227,7 +227,7 @@ void HomeView::currentLocationClickHandler()
     openTargetList(MODE_LOCATIONS);
 }
 
-void HomeView::currentSystemClickHandler()
+void HomeChooserPanel::currentSystemClickHandler()
 {
     if (HomeTargets::systemCount() < 2)
         return;
@@ -238,26 +238,26 @@ void HomeView::currentSystemClickHandler()
     openTargetList(MODE_SYSTEMS);
 }
 
-void HomeView::currentZoneClickHandler()
+void HomeChooserPanel::currentZoneClickHandler()
 {
     if (!HomeTargets::zoningEnabled())
         return;
     openTargetList(MODE_ZONES);
 }
 
-void HomeView::updateTargetSelectionList()
+void HomeChooserPanel::updateTargetSelectionList()
 {
-    m_systemButton->show();
+    m_home->systemButton()->show();
     const QString mode = targetSelectionMode();
     QList<TargetItem> items;
     if (mode == MODE_LOCATIONS) {
-        m_locationButton->setText(
+        m_home->locationButton()->setText(
             buttonText(Texts::content(QStringLiteral("targetSelection.selectLocation.location"))));
-        m_systemButton->setText(
+        m_home->systemButton()->setText(
             buttonText(Texts::content(QStringLiteral("targetSelection.selectLocation.system"))));
         items = HomeTargets::locations();
     } else if (mode == MODE_SYSTEMS) {
-        m_systemButton->setText(
+        m_home->systemButton()->setText(
             buttonText(Texts::content(QStringLiteral("targetSelection.selectSystem.system"))));
         items = HomeTargets::systems();
     } else {
@@ -267,26 +267,26 @@ void HomeView::updateTargetSelectionList()
     m_targetList->setItems(items);
 }
 
-void HomeView::targetListClickHandler(const TargetItem &item)
+void HomeChooserPanel::targetListClickHandler(const TargetItem &item)
 {
-    if (item.isFiller() || currentState() != STATE_TARGET_SELECTION)
+    if (item.isFiller() || m_home->currentState() != HomeView::STATE_TARGET_SELECTION)
         return;
     const int index = item.index;
     const QString mode = targetSelectionMode();
     if (mode == MODE_ZONES) {
         Model::setZoneIndex(index);
-        setActiveState();
+        m_home->setActiveState();
         return;
     }
     const bool locations = mode == MODE_LOCATIONS;
     if (index == (locations ? Model::locationIndex() : Model::systemIndex())) {
-        setActiveState();
+        m_home->setActiveState();
         return;
     }
     auto change = [this, index, locations] {
-        setCurrentState(STATE_LOADING);
+        m_home->setCurrentState(HomeView::STATE_LOADING);
         if (locations)
-            m_systemButton->hide();
+            m_home->systemButton()->hide();
         const OperationId operation = locations ? Model::changeLocation(index) : Model::changeSystem(index);
         Model::instance()->listenOnce(operation, {MySolvaneEvent::COMPLETE, MySolvaneEvent::ERROR}, this,
                                       [this, locations](const MySolvaneEvent &event) {
@@ -308,31 +308,32 @@ void HomeView::targetListClickHandler(const TargetItem &item)
         change();
 }
 
-void HomeView::loadLocationCompleteHandler()
+void HomeChooserPanel::loadLocationCompleteHandler()
 {
-    setActiveState();
+    m_home->setActiveState();
 }
 
-void HomeView::loadLocationErrorHandler(const MySolvaneEvent &event)
+void HomeChooserPanel::loadLocationErrorHandler(const MySolvaneEvent &event)
 {
-    setActiveState();
+    m_home->setActiveState();
     showChangeError(QStringLiteral(" (Code: 1x{0})"), event);
 }
 
-void HomeView::loadSystemCompleteHandler()
+void HomeChooserPanel::loadSystemCompleteHandler()
 {
-    setActiveState();
+    m_home->setActiveState();
 }
 
-void HomeView::loadSystemErrorHandler(const MySolvaneEvent &event)
+void HomeChooserPanel::loadSystemErrorHandler(const MySolvaneEvent &event)
 {
-    setActiveState();
+    m_home->setActiveState();
     showChangeError(QStringLiteral(" (Code: 2x{0})"), event);
 }
 
-void HomeView::showChangeError(const QString &siteCode, const MySolvaneEvent &event)
+void HomeChooserPanel::showChangeError(const QString &siteCode, const MySolvaneEvent &event)
 {
     const int status = event.call ? event.call->HTTPStatus() : 0;
-    AlertPopupContainer::show(popupOwner(), Texts::format(Texts::content(QStringLiteral("error2")) + siteCode,
-                                                          {QString::number(status)}));
+    AlertPopupContainer::show(
+        m_home->popupOwner(),
+        Texts::format(Texts::content(QStringLiteral("error2")) + siteCode, {QString::number(status)}));
 }

@@ -1,6 +1,8 @@
 // The home screen's activity and hold control for the selected zone: the activity button and
 // pop-up, the all-zones away and home hold, the hold display and the hold, vacation-hold and
 // hold-until pop-ups.
+#include "HomeHoldsPanel.h"
+
 #include "HomeView.h"
 
 #include "StatusCache.h"
@@ -8,6 +10,7 @@
 #include "components/SkinnableButton.h"
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
+#include "data/MySolvaneSystemStatusData.h"
 #include "skins/ActivityButtonSkins.h"
 #include "skins/Skin.h"
 #include "skins/StyleSheet.h"
@@ -63,10 +66,10 @@ QLabel *titleLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-void HomeView::initActivitiesAndHolds()
+HomeHoldsPanel::HomeHoldsPanel(HomeView *home) : QObject(home), m_home(home)
 {
     // The activity button and the hold display.
-    QWidget *area = this->area(Area::Hold);
+    QWidget *area = m_home->area(HomeView::Area::Hold);
     m_activityButton = new SkinnableButton(area);
     m_activityButton->setObjectName(QStringLiteral("activityButton"));
     m_activityButton->setProperty("stopsTap", true);
@@ -100,17 +103,17 @@ void HomeView::initActivitiesAndHolds()
     column->addWidget(m_holdGroupInternal);
     column->addStretch();
 
-    m_allZonesLabel =
-        new QLabel(Texts::content(QStringLiteral("allZonesHold")), this->area(Area::AllZonesLabel));
+    m_allZonesLabel = new QLabel(Texts::content(QStringLiteral("allZonesHold")),
+                                 m_home->area(HomeView::Area::AllZonesLabel));
     m_allZonesLabel->setObjectName(QStringLiteral("allZonesLabel"));
     m_allZonesLabel->setTextFormat(Qt::PlainText);
     StyleSheet::setStyleName(m_allZonesLabel, QStringLiteral("homeAllZonesLabel"));
     m_allZonesLabel->hide();
-    this->area(Area::AllZonesLabel)->layout()->addWidget(m_allZonesLabel);
+    m_home->area(HomeView::Area::AllZonesLabel)->layout()->addWidget(m_allZonesLabel);
 
     // The activity pop-up with the all-zones pop-up beside it. Their backgrounds let taps through
     // (they close the pop-up); the choices keep theirs.
-    m_activityOverlay = new QWidget(this);
+    m_activityOverlay = new QWidget(m_home);
     m_activityOverlay->setObjectName(QStringLiteral("activityOverlay"));
     auto *overlayRow = new QHBoxLayout(m_activityOverlay);
     overlayRow->setContentsMargins(0, 0, 0, 0);
@@ -156,11 +159,11 @@ void HomeView::initActivitiesAndHolds()
     }
     overlayRow->addWidget(m_activityPopup);
     overlayRow->addWidget(m_allZonesActivityPopup);
-    addOverlay(STATE_ACTIVITY, m_activityOverlay);
+    m_home->addOverlay(HomeView::STATE_ACTIVITY, m_activityOverlay);
     new OverlayAnchor(m_activityOverlay, area, OverlayAnchor::LeftOf);
 
     // The hold pop-up.
-    m_holdPopup = popupFrame(QStringLiteral("holdPopup"), this, true);
+    m_holdPopup = popupFrame(QStringLiteral("holdPopup"), m_home, true);
     auto *holdColumn = new QVBoxLayout(m_holdPopup);
     holdColumn->setContentsMargins(14, 12, 14, 14);
     holdColumn->setSpacing(10);
@@ -180,11 +183,11 @@ void HomeView::initActivitiesAndHolds()
         const HomeHolds::HoldChoice c = choice;
         connect(button, &QAbstractButton::clicked, this, [this, c] { holdChangeClickHandler(int(c)); });
     }
-    addOverlay(STATE_HOLD, m_holdPopup);
+    m_home->addOverlay(HomeView::STATE_HOLD, m_holdPopup);
     new OverlayAnchor(m_holdPopup, area, OverlayAnchor::LeftOf);
 
     // The vacation-hold pop-up.
-    m_holdVacationPopup = popupFrame(QStringLiteral("holdVacationPopup"), this, true);
+    m_holdVacationPopup = popupFrame(QStringLiteral("holdVacationPopup"), m_home, true);
     auto *vacationColumn = new QVBoxLayout(m_holdVacationPopup);
     vacationColumn->setContentsMargins(14, 12, 14, 14);
     vacationColumn->setSpacing(10);
@@ -202,11 +205,11 @@ void HomeView::initActivitiesAndHolds()
             [this] { holdVacationChangeHandler(false); });
     connect(m_holdVacationUntilButton, &QAbstractButton::clicked, this,
             [this] { holdVacationChangeHandler(true); });
-    addOverlay(STATE_HOLD_VACATION, m_holdVacationPopup);
+    m_home->addOverlay(HomeView::STATE_HOLD_VACATION, m_holdVacationPopup);
     new OverlayAnchor(m_holdVacationPopup, area, OverlayAnchor::LeftOf);
 
     // The hold-until pop-up: the end time in quarter hours.
-    m_holdUntilPopup = popupFrame(QStringLiteral("holdUntilPopup"), this, true);
+    m_holdUntilPopup = popupFrame(QStringLiteral("holdUntilPopup"), m_home, true);
     StyleSheet::setStyleName(m_holdUntilPopup, QStringLiteral("holdUntilPopupFrame"));
     auto *untilColumn = new QVBoxLayout(m_holdUntilPopup);
     untilColumn->setContentsMargins(16, 12, 16, 16);
@@ -249,20 +252,25 @@ void HomeView::initActivitiesAndHolds()
     connect(m_holdUntilUpButton, &QAbstractButton::clicked, this, [this] { holdUntilUpClickHandler(); });
     connect(m_holdUntilDownButton, &QAbstractButton::clicked, this, [this] { holdUntilDownClickHandler(); });
     connect(m_holdUntilDoneButton, &QAbstractButton::clicked, this, [this] { holdUntilDoneClickHandler(); });
-    addOverlay(STATE_HOLD_UNTIL, m_holdUntilPopup);
+    m_home->addOverlay(HomeView::STATE_HOLD_UNTIL, m_holdUntilPopup);
     new OverlayAnchor(m_holdUntilPopup, area, OverlayAnchor::LeftOf);
 
-    setRefreshStep(QStringLiteral("updateActivityState"), [this] { updateActivityState(); });
-    setRefreshStep(QStringLiteral("updateActivityPopoverState"), [this] { updateActivityPopoverState(); });
-    setRefreshStep(QStringLiteral("updateHoldState"), [this] { updateHoldState(); });
-    setRefreshStep(QStringLiteral("updateHoldPopup"), [this] { updateHoldPopup(); });
-    setRefreshStep(QStringLiteral("updateHoldLabels"), [this] { updateHoldLabels(); });
-    setRefreshStep(QStringLiteral("updateHoldUntilTime"), [this] { updateHoldUntilTime(); });
+    m_home->setRefreshStep(QStringLiteral("updateActivityState"), [this] { updateActivityState(); });
+    m_home->setRefreshStep(QStringLiteral("updateActivityPopoverState"),
+                           [this] { updateActivityPopoverState(); });
+    m_home->setRefreshStep(QStringLiteral("updateHoldState"), [this] { updateHoldState(); });
+    m_home->setRefreshStep(QStringLiteral("updateHoldPopup"), [this] { updateHoldPopup(); });
+    m_home->setRefreshStep(QStringLiteral("updateHoldLabels"), [this] { updateHoldLabels(); });
+    m_home->setRefreshStep(QStringLiteral("updateHoldUntilTime"), [this] { updateHoldUntilTime(); });
+    m_home->setRefreshStep(QStringLiteral("takeWallControlLocalTime"), [this] {
+        const auto status = Model::systemStatusData();
+        m_wallControlLocalTime = status ? status->localTime() : std::nullopt;
+    });
 }
 
 // ---- Display ----
 
-void HomeView::updateActivityState()
+void HomeHoldsPanel::updateActivityState()
 {
     const QString activity = Model::statusCache().getStatus(Model::zoneIndex()).currentActivity;
     // A new look only for another activity.
@@ -274,7 +282,7 @@ void HomeView::updateActivityState()
     m_allZonesLabel->setVisible(HomeHolds::allZonesLabelVisible());
 }
 
-void HomeView::updateActivityPopoverState()
+void HomeHoldsPanel::updateActivityPopoverState()
 {
     m_allZonesActivityPopup->setVisible(HomeHolds::allZonesPopupVisible());
     m_activityOverlay->adjustSize();
@@ -282,7 +290,7 @@ void HomeView::updateActivityPopoverState()
         anchor->place();
 }
 
-void HomeView::setZipwellOccupancyOverride(const QString &activity)
+void HomeHoldsPanel::setZipwellOccupancyOverride(const QString &activity)
 {
     const bool on = !activity.isEmpty();
     m_holdLabel->setText(on ? Texts::content(QStringLiteral("home.occOverride.override")) : QString());
@@ -291,7 +299,7 @@ void HomeView::setZipwellOccupancyOverride(const QString &activity)
     m_holdGroupInternal->setAttribute(Qt::WA_TransparentForMouseEvents, on);
 }
 
-void HomeView::updateHoldState()
+void HomeHoldsPanel::updateHoldState()
 {
     const int zone = Model::zoneIndex();
     const HomeHolds::HoldDisplay d = HomeHolds::holdDisplay(zone);
@@ -315,14 +323,14 @@ void HomeView::updateHoldState()
     }
 }
 
-void HomeView::updateHoldPopup()
+void HomeHoldsPanel::updateHoldPopup()
 {
     const QString label = HomeHolds::holdScheduleLabel();
     if (!label.isNull())
         m_holdScheduleButton->setText(label);
 }
 
-void HomeView::updateHoldLabels()
+void HomeHoldsPanel::updateHoldLabels()
 {
     const bool wallClock = wallControlLocalTime().has_value();
     restyle(m_holdUntilTimeLabel,
@@ -330,7 +338,7 @@ void HomeView::updateHoldLabels()
     m_holdUntilDayLabel->setVisible(wallClock);
 }
 
-void HomeView::updateHoldUntilTime()
+void HomeHoldsPanel::updateHoldUntilTime()
 {
     if (!m_holdUntilMinutes)
         return;
@@ -341,120 +349,120 @@ void HomeView::updateHoldUntilTime()
 
 // ---- Taps ----
 
-void HomeView::activityClickHandler()
+void HomeHoldsPanel::activityClickHandler()
 {
     const int zone = Model::zoneIndex();
     switch (HomeHolds::activityTap(zone)) {
     case HomeHolds::ActivityTap::ToggleHold:
-        toggleCurrentState(STATE_HOLD);
+        m_home->toggleCurrentState(HomeView::STATE_HOLD);
         break;
     case HomeHolds::ActivityTap::ToggleActivity:
-        toggleCurrentState(STATE_ACTIVITY);
+        m_home->toggleCurrentState(HomeView::STATE_ACTIVITY);
         break;
     case HomeHolds::ActivityTap::LeaveVacation:
-        setViewHasChanges(true);
+        m_home->setViewHasChanges(true);
         HomeHolds::leaveVacation(zone);
         showHoldUntilPopup();
         break;
     case HomeHolds::ActivityTap::OpenHoldVacation:
-        setCurrentState(STATE_HOLD_VACATION);
+        m_home->setCurrentState(HomeView::STATE_HOLD_VACATION);
         break;
     }
 }
 
-void HomeView::holdClickHandler()
+void HomeHoldsPanel::holdClickHandler()
 {
     switch (HomeHolds::holdTap(Model::zoneIndex())) {
     case HomeHolds::HoldTap::ToggleHold:
-        toggleCurrentState(STATE_HOLD);
+        m_home->toggleCurrentState(HomeView::STATE_HOLD);
         break;
     case HomeHolds::HoldTap::OpenHoldVacation:
-        toggleCurrentState(STATE_HOLD_VACATION);
+        m_home->toggleCurrentState(HomeView::STATE_HOLD_VACATION);
         break;
     case HomeHolds::HoldTap::Nothing:
         break;
     }
 }
 
-void HomeView::activityChangeClickHandler(const QString &activity)
+void HomeHoldsPanel::activityChangeClickHandler(const QString &activity)
 {
     switch (HomeHolds::chooseActivity(Model::zoneIndex(), activity)) {
     case HomeHolds::Outcome::Unchanged:
-        setActiveState();
+        m_home->setActiveState();
         break;
     case HomeHolds::Outcome::Active:
-        setViewHasChanges(true);
-        setActiveState();
+        m_home->setViewHasChanges(true);
+        m_home->setActiveState();
         break;
     case HomeHolds::Outcome::HoldUntil:
-        setViewHasChanges(true);
+        m_home->setViewHasChanges(true);
         showHoldUntilPopup();
         break;
     }
 }
 
-void HomeView::allZonesActivityChangeClickHandler(const QString &activity)
+void HomeHoldsPanel::allZonesActivityChangeClickHandler(const QString &activity)
 {
-    setViewHasChanges(true);
+    m_home->setViewHasChanges(true);
     HomeHolds::chooseAllZonesActivity(Model::zoneIndex(), activity);
-    setActiveState();
+    m_home->setActiveState();
 }
 
-void HomeView::holdChangeClickHandler(int choice)
+void HomeHoldsPanel::holdChangeClickHandler(int choice)
 {
-    setViewHasChanges(true);
+    m_home->setViewHasChanges(true);
     const HomeHolds::Outcome outcome =
         HomeHolds::chooseHold(Model::zoneIndex(), static_cast<HomeHolds::HoldChoice>(choice));
     if (outcome == HomeHolds::Outcome::HoldUntil) {
         showHoldUntilPopup();
     } else {
         m_holdUntilMinutes.reset();
-        setActiveState();
+        m_home->setActiveState();
     }
-    update();
+    m_home->update();
 }
 
-void HomeView::holdVacationChangeHandler(bool until)
+void HomeHoldsPanel::holdVacationChangeHandler(bool until)
 {
-    setViewHasChanges(true);
+    m_home->setViewHasChanges(true);
     if (HomeHolds::chooseVacationHold(Model::zoneIndex(), until) == HomeHolds::Outcome::HoldUntil) {
         showHoldUntilPopup();
     } else {
         m_holdUntilMinutes.reset();
-        setActiveState();
+        m_home->setActiveState();
     }
     updateHoldState();
 }
 
-void HomeView::showHoldUntilPopup()
+void HomeHoldsPanel::showHoldUntilPopup()
 {
     if (!Model::systemData())
         return;
     // The hold is written as the pop-up opens; Done only moves its end.
     m_holdUntilMinutes = HomeHolds::openHoldUntil(Model::zoneIndex()).minutes;
-    setViewHasChanges(true);
-    setCurrentState(STATE_HOLD_UNTIL);
+    m_home->setViewHasChanges(true);
+    m_home->setCurrentState(HomeView::STATE_HOLD_UNTIL);
 }
 
-void HomeView::holdUntilUpClickHandler()
+void HomeHoldsPanel::holdUntilUpClickHandler()
 {
     if (m_holdUntilMinutes)
         m_holdUntilMinutes = HoldTimeUtil::stepHoldTime(*m_holdUntilMinutes, 1);
     updateHoldUntilTime();
 }
 
-void HomeView::holdUntilDownClickHandler()
+void HomeHoldsPanel::holdUntilDownClickHandler()
 {
     if (m_holdUntilMinutes)
         m_holdUntilMinutes = HoldTimeUtil::stepHoldTime(*m_holdUntilMinutes, -1);
     updateHoldUntilTime();
 }
 
-void HomeView::holdUntilDoneClickHandler()
+void HomeHoldsPanel::holdUntilDoneClickHandler()
 {
     if (m_holdUntilMinutes && Model::systemData()) {
-        setViewHasChanges(true);
+        m_home->setViewHasChanges(true);
         HomeHolds::holdUntilDone(Model::zoneIndex(), *m_holdUntilMinutes);
     }
-    setActiveState();
+    m_home->setActiveState();
 }

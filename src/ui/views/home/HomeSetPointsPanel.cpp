@@ -1,6 +1,9 @@
 // The home screen's temperature control: the heat and cool set points of the selected zone and
 // the system mode with its pop-up.
+#include "HomeSetPointsPanel.h"
+
 #include "HomeView.h"
+#include "views/home/HomeHoldsPanel.h"
 
 #include "components/CaptureTapFilter.h"
 #include "components/OverlayAnchor.h"
@@ -62,10 +65,10 @@ void setVisibleIf(QWidget *widget, const std::optional<bool> &visible)
 
 } // namespace
 
-void HomeView::initSetPointsAndModes()
+HomeSetPointsPanel::HomeSetPointsPanel(HomeView *home) : QObject(home), m_home(home)
 {
     // The set points: both editors side by side in their group.
-    QWidget *area = this->area(Area::SetPoints);
+    QWidget *area = m_home->area(HomeView::Area::SetPoints);
     m_setPointGroup = new QWidget(area);
     m_setPointGroup->setObjectName(QStringLiteral("setPointEditors"));
     auto *row = new QHBoxLayout(m_setPointGroup);
@@ -84,7 +87,7 @@ void HomeView::initSetPointsAndModes()
     }
 
     // The mode toggle and its pop-up.
-    QWidget *toggleArea = this->area(Area::ModeToggle);
+    QWidget *toggleArea = m_home->area(HomeView::Area::ModeToggle);
     m_modeButton = new QPushButton(toggleArea);
     m_modeButton->setObjectName(QStringLiteral("modeButton"));
     m_modeButton->setCheckable(true);
@@ -93,7 +96,7 @@ void HomeView::initSetPointsAndModes()
     toggleArea->layout()->addWidget(m_modeButton);
     connect(m_modeButton, &QAbstractButton::clicked, this, [this] { modeClickHandler(); });
 
-    m_modesPopup = new QFrame(this);
+    m_modesPopup = new QFrame(m_home);
     m_modesPopup->setObjectName(QStringLiteral("modesPopup"));
     StyleSheet::setStyleName(m_modesPopup, QStringLiteral("homePopupFrame"));
     auto *popupLayout = new QVBoxLayout(m_modesPopup);
@@ -104,20 +107,20 @@ void HomeView::initSetPointsAndModes()
     groupLayout->setContentsMargins(0, 0, 0, 0);
     groupLayout->setSpacing(4);
     popupLayout->addWidget(m_modesGroup);
-    addOverlay(STATE_MODES, m_modesPopup);
+    m_home->addOverlay(HomeView::STATE_MODES, m_modesPopup);
     // Opens upwards from the mode toggle.
     new OverlayAnchor(m_modesPopup, m_modeButton, OverlayAnchor::Above);
 
-    setRefreshStep(QStringLiteral("updateSetPointMode"), [this] { updateSetPointMode(); });
-    setRefreshStep(QStringLiteral("updateSetPoints"), [this] { updateSetPoints(); });
-    setRefreshStep(QStringLiteral("updateModeButton"), [this] { updateModeButton(); });
-    setRefreshStep(QStringLiteral("updateModeButtons"), [this] { updateModeButtons(); });
-    setRefreshStep(QStringLiteral("releaseModeButton"), [this] { m_modeButton->setChecked(false); });
+    m_home->setRefreshStep(QStringLiteral("updateSetPointMode"), [this] { updateSetPointMode(); });
+    m_home->setRefreshStep(QStringLiteral("updateSetPoints"), [this] { updateSetPoints(); });
+    m_home->setRefreshStep(QStringLiteral("updateModeButton"), [this] { updateModeButton(); });
+    m_home->setRefreshStep(QStringLiteral("updateModeButtons"), [this] { updateModeButtons(); });
+    m_home->setRefreshStep(QStringLiteral("releaseModeButton"), [this] { m_modeButton->setChecked(false); });
 }
 
 // ---- Set points ----
 
-void HomeView::initEditors()
+void HomeSetPointsPanel::initEditors()
 {
     m_editorsInit = true;
     m_heatEditor->setWrapValues(false);
@@ -139,7 +142,7 @@ void HomeView::initEditors()
     }
 }
 
-void HomeView::updateSetPoints()
+void HomeSetPointsPanel::updateSetPoints()
 {
     const auto system = Model::systemData();
     if (!system)
@@ -163,7 +166,7 @@ void HomeView::updateSetPoints()
             shown.utilityEvent ? QStringLiteral("greenButton") : QStringLiteral("blueWhiteButton"));
 }
 
-void HomeView::updateSetPointMode()
+void HomeSetPointsPanel::updateSetPointMode()
 {
     const auto system = Model::systemData();
     if (!system)
@@ -172,43 +175,38 @@ void HomeView::updateSetPointMode()
     const HomeSetPoints::Visibility v = HomeSetPoints::editorVisibility(mode, system->cfgtype());
     setVisibleIf(m_heatEditor, v.heat);
     setVisibleIf(m_coolEditor, v.cool);
-    if (m_holdGroupInternal)
-        setVisibleIf(m_holdGroupInternal, v.hold);
-    applySetPointMode(HomeSetPoints::setPointModeFor(mode, setPointMode()));
+    if (HomeHoldsPanel *holds = m_home->holds())
+        setVisibleIf(holds->holdGroupInternal(), v.hold);
+    applySetPointMode(HomeSetPoints::setPointModeFor(mode, m_setPointMode));
 }
 
-void HomeView::applySetPointMode(const QString &mode)
+void HomeSetPointsPanel::applySetPointMode(const QString &mode)
 {
-    setSetPointMode(mode);
+    m_setPointMode = mode;
     const bool cool = mode == SD::MODE_COOL;
     m_coolEditor->setCurrentState(cool ? SetPointEditor::STATE_SELECTED : SetPointEditor::STATE_DEFAULT);
     m_heatEditor->setCurrentState(cool ? SetPointEditor::STATE_DEFAULT : SetPointEditor::STATE_SELECTED);
 }
 
-void HomeView::editorSelectHandler(SetPointEditor *editor)
+void HomeSetPointsPanel::editorSelectHandler(SetPointEditor *editor)
 {
     applySetPointMode(editor == m_coolEditor ? SD::MODE_COOL : SD::MODE_HEAT);
 }
 
-void HomeView::setManualHoldActivity()
-{
-    HomeSetPoints::setManualHoldActivity(Model::zoneIndex());
-}
-
-void HomeView::editorChangeHandler(SetPointEditor *editor)
+void HomeSetPointsPanel::editorChangeHandler(SetPointEditor *editor)
 {
     if (!Model::systemData())
         return;
-    setViewHasChanges(true);
+    m_home->setViewHasChanges(true);
     const bool holdUntil = HomeSetPoints::editSetPoint(Model::zoneIndex(), editor == m_heatEditor,
                                                        numberOf(m_heatEditor->selectedValue()),
                                                        numberOf(m_coolEditor->selectedValue()));
     if (holdUntil)
-        showHoldUntilPopup();
-    update();
+        m_home->holds()->showHoldUntilPopup();
+    m_home->update();
 }
 
-bool HomeView::editorGroupClickHandler(QEvent *event)
+bool HomeSetPointsPanel::editorGroupClickHandler(QEvent *event)
 {
     // While an event or the all-zones hold is in force the set points are not edited here: the
     // press is swallowed and its release opens the pop-up that explains or changes it.
@@ -226,29 +224,29 @@ bool HomeView::editorGroupClickHandler(QEvent *event)
     }
     const Redirect redirect = std::exchange(m_setPointRedirect, Redirect::None);
     if (redirect == Redirect::UtilityEvent)
-        setCurrentState(STATE_UTILITY_EVENT);
+        m_home->setCurrentState(HomeView::STATE_UTILITY_EVENT);
     else if (redirect == Redirect::Hold)
-        toggleCurrentState(STATE_HOLD);
+        m_home->toggleCurrentState(HomeView::STATE_HOLD);
     return redirect != Redirect::None;
 }
 
 // ---- Modes ----
 
-void HomeView::updateModeButton()
+void HomeSetPointsPanel::updateModeButton()
 {
     const auto system = Model::systemData();
     m_modeButton->setText(system ? Model::getModeLocalized(system->mode()) : QString());
 }
 
-void HomeView::modeClickHandler()
+void HomeSetPointsPanel::modeClickHandler()
 {
     if (m_modeButton->isChecked())
-        setCurrentState(STATE_MODES);
+        m_home->setCurrentState(HomeView::STATE_MODES);
     else
-        setActiveState();
+        m_home->setActiveState();
 }
 
-void HomeView::initModeButtons()
+void HomeSetPointsPanel::initModeButtons()
 {
     auto *layout = static_cast<QVBoxLayout *>(m_modesGroup->layout());
     for (const QString &mode : SD::MODES) {
@@ -277,7 +275,7 @@ void HomeView::initModeButtons()
     }
 }
 
-void HomeView::updateModeButtons()
+void HomeSetPointsPanel::updateModeButtons()
 {
     const auto system = Model::systemData();
     if (!system)
@@ -291,7 +289,7 @@ void HomeView::updateModeButtons()
     m_modeAutoButton->setEnabled(e.autoMode);
 }
 
-SkinnableButton *HomeView::modeChoiceButton(const QString &mode) const
+SkinnableButton *HomeSetPointsPanel::modeChoiceButton(const QString &mode) const
 {
     for (auto it = m_modeDictionary.cbegin(); it != m_modeDictionary.cend(); ++it) {
         if (it.value() == mode)
@@ -300,10 +298,10 @@ SkinnableButton *HomeView::modeChoiceButton(const QString &mode) const
     return nullptr;
 }
 
-void HomeView::modeChangeClickHandler(SkinnableButton *button)
+void HomeSetPointsPanel::modeChangeClickHandler(SkinnableButton *button)
 {
     button->setChecked(false);
     if (HomeSetPoints::chooseMode(m_modeDictionary.value(button)))
-        setViewHasChanges(true);
-    setActiveState();
+        m_home->setViewHasChanges(true);
+    m_home->setActiveState();
 }

@@ -1,5 +1,7 @@
 // The home screen's utility-event alert: the idle button, the control screen's label, the pop-up
 // that explains the event, and the override that is posted at once.
+#include "HomeUtilityEventAlert.h"
+
 #include "HomeView.h"
 
 #include "components/AlertPopupContainer.h"
@@ -19,28 +21,32 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-void HomeView::initUtilityEvents()
+HomeUtilityEventAlert::HomeUtilityEventAlert(HomeView *home) : QObject(home), m_home(home)
 {
-    m_utilityEventButton = new SkinnableButton(new PillGreenSkin, area(Area::UtilityEventButton));
+    m_utilityEventButton =
+        new SkinnableButton(new PillGreenSkin, m_home->area(HomeView::Area::UtilityEventButton));
     m_utilityEventButton->setObjectName(QStringLiteral("utilityEventButton"));
     m_utilityEventButton->setText(Texts::content(QStringLiteral("home.utilityEvent.button")));
     m_utilityEventButton->setMinimumSize(200, 44);
     m_utilityEventButton->setMaximumWidth(380);
     m_utilityEventButton->hide();
-    area(Area::UtilityEventButton)->layout()->addWidget(m_utilityEventButton);
-    area(Area::UtilityEventButton)->layout()->setAlignment(m_utilityEventButton, Qt::AlignLeft);
-    connect(m_utilityEventButton, &QAbstractButton::clicked, this, &HomeView::utilityClickHandler);
+    m_home->area(HomeView::Area::UtilityEventButton)->layout()->addWidget(m_utilityEventButton);
+    m_home->area(HomeView::Area::UtilityEventButton)
+        ->layout()
+        ->setAlignment(m_utilityEventButton, Qt::AlignLeft);
+    connect(m_utilityEventButton, &QAbstractButton::clicked, this,
+            &HomeUtilityEventAlert::utilityClickHandler);
 
-    m_utilityEventLabel =
-        new QLabel(Texts::content(QStringLiteral("home.utilityEvent.label")), area(Area::UtilityEventLabel));
+    m_utilityEventLabel = new QLabel(Texts::content(QStringLiteral("home.utilityEvent.label")),
+                                     m_home->area(HomeView::Area::UtilityEventLabel));
     m_utilityEventLabel->setObjectName(QStringLiteral("utilityEventLabel"));
     m_utilityEventLabel->setTextFormat(Qt::PlainText);
     StyleSheet::setStyleName(m_utilityEventLabel, QStringLiteral("utilityEventLabel"));
     m_utilityEventLabel->hide();
-    area(Area::UtilityEventLabel)->layout()->addWidget(m_utilityEventLabel);
+    m_home->area(HomeView::Area::UtilityEventLabel)->layout()->addWidget(m_utilityEventLabel);
 
     // The pop-up: a tap anywhere in it but on Override counts as Accept.
-    m_utilityEventPopup = new QFrame(this);
+    m_utilityEventPopup = new QFrame(m_home);
     m_utilityEventPopup->setObjectName(QStringLiteral("utilityEventPopup"));
     StyleSheet::setStyleName(m_utilityEventPopup, QStringLiteral("popupFrame"));
     m_utilityEventPopup->setFixedWidth(460);
@@ -73,55 +79,45 @@ void HomeView::initUtilityEvents()
     layout->addWidget(m_utilityTitleLabel);
     layout->addWidget(m_utilityTextArea);
     layout->addLayout(buttons);
-    connect(m_acceptButton, &QPushButton::clicked, this, &HomeView::acceptClickHandler);
-    connect(m_overrideButton, &QPushButton::clicked, this, &HomeView::overrideClickHandler);
-    addOverlay(STATE_UTILITY_EVENT, m_utilityEventPopup);
+    connect(m_acceptButton, &QPushButton::clicked, this, [this] { m_home->setActiveState(); });
+    connect(m_overrideButton, &QPushButton::clicked, this, &HomeUtilityEventAlert::overrideClickHandler);
+    m_home->addOverlay(HomeView::STATE_UTILITY_EVENT, m_utilityEventPopup);
     new OverlayAnchor(m_utilityEventPopup, nullptr, OverlayAnchor::Centered);
 
-    setRefreshStep(QStringLiteral("updateUtilityEvent"), [this] { updateUtilityEvent(); });
-    setRefreshStep(QStringLiteral("updateUtilityEventLabel"), [this] { updateUtilityEventLabel(); });
-    setRefreshStep(QStringLiteral("updateUtilityEventPopup"), [this] { updateUtilityEventPopup(); });
+    m_home->setRefreshStep(QStringLiteral("updateUtilityEvent"), [this] { updateUtilityEvent(); });
+    m_home->setRefreshStep(QStringLiteral("updateUtilityEventLabel"), [this] { updateUtilityEventLabel(); });
+    m_home->setRefreshStep(QStringLiteral("updateUtilityEventPopup"), [this] { updateUtilityEventPopup(); });
 }
 
-void HomeView::updateUtilityEvent()
+void HomeUtilityEventAlert::updateUtilityEvent()
 {
     m_utilityEventButton->setVisible(HomeUtilityEvent::isButtonShown());
 }
 
-void HomeView::updateUtilityEventLabel()
+void HomeUtilityEventAlert::updateUtilityEventLabel()
 {
     m_utilityEventLabel->setVisible(HomeUtilityEvent::isInForce());
 }
 
-void HomeView::updateUtilityEventPopup()
+void HomeUtilityEventAlert::updateUtilityEventPopup()
 {
-    m_utilityTitleLabel->setText(getUtilityEventTitle());
-    m_utilityTextArea->setText(getUtilityEventMessage());
+    m_utilityTitleLabel->setText(HomeUtilityEvent::title());
+    m_utilityTextArea->setText(HomeUtilityEvent::message());
     m_overrideButton->setVisible(HomeUtilityEvent::canOverride());
     m_utilityEventPopup->adjustSize();
 }
 
-QString HomeView::getUtilityEventTitle() const
+void HomeUtilityEventAlert::utilityClickHandler()
 {
-    return HomeUtilityEvent::title();
+    m_home->setCurrentState(HomeView::STATE_UTILITY_EVENT);
 }
 
-QString HomeView::getUtilityEventMessage() const
-{
-    return HomeUtilityEvent::message();
-}
-
-void HomeView::utilityClickHandler()
-{
-    setCurrentState(STATE_UTILITY_EVENT);
-}
-
-void HomeView::overrideClickHandler()
+void HomeUtilityEventAlert::overrideClickHandler()
 {
     const auto events = Model::systemUtilityEventsData();
-    if (m_destroyed || !events || currentState() == STATE_LOADING)
+    if (m_home->isDestroyed() || !events || m_home->currentState() == HomeView::STATE_LOADING)
         return;
-    setCurrentState(STATE_LOADING);
+    m_home->setCurrentState(HomeView::STATE_LOADING);
     events->setStatus(MySolvaneUtilityEventsData::UTILITY_STATUS_OVERRIDDEN);
     Model::setSystemUtilityEventsHasChanges(true);
     const OperationId operation = Model::syncUtilityEventsData();
@@ -134,16 +130,16 @@ void HomeView::overrideClickHandler()
                                   });
 }
 
-void HomeView::syncUtilityEventsDataCompleteHandler()
+void HomeUtilityEventAlert::syncUtilityEventsDataCompleteHandler()
 {
-    setActiveState();
+    m_home->setActiveState();
 }
 
-void HomeView::syncUtilityEventsDataErrorHandler(const MySolvaneEvent &event)
+void HomeUtilityEventAlert::syncUtilityEventsDataErrorHandler(const MySolvaneEvent &event)
 {
-    setActiveState();
+    m_home->setActiveState();
     const int status = event.call ? event.call->HTTPStatus() : 0;
-    AlertPopupContainer::show(popupOwner(), Texts::format(Texts::content(QStringLiteral("error2")) +
-                                                              QStringLiteral(" (Code: 3x{0})"),
-                                                          {QString::number(status)}));
+    AlertPopupContainer::show(m_home->popupOwner(), Texts::format(Texts::content(QStringLiteral("error2")) +
+                                                                      QStringLiteral(" (Code: 3x{0})"),
+                                                                  {QString::number(status)}));
 }
