@@ -370,6 +370,11 @@ void HomeView::applyState(const QString &state)
     const bool loading = state == STATE_LOADING;
 
     area(Area::ZoneRow)->setVisible(!chooser);
+    // Hidden while loading, it keeps its place so that the editors beside it stay put; the chooser
+    // gives its width to the list.
+    QSizePolicy tempPolicy = m_indoorTempGroup->sizePolicy();
+    tempPolicy.setRetainSizeWhenHidden(!chooser);
+    m_indoorTempGroup->setSizePolicy(tempPolicy);
     m_indoorTempGroup->setVisible(!chooser && !loading);
     area(Area::StatusLine)->setVisible(idle);
     area(Area::Weather)->setVisible(idle);
