@@ -37,13 +37,38 @@ void OverlayAnchor::place()
         case LeftOf:
             at = QPoint(anchorRect.left() - GAP - size.width(), anchorRect.center().y() - size.height() / 2);
             break;
+        case RightOf:
+            at = QPoint(anchorRect.right() + 1 + GAP, anchorRect.center().y() - size.height() / 2);
+            if (at.x() + size.width() > m_host->width() - MARGIN &&
+                anchorRect.left() - GAP - size.width() >= MARGIN)
+                at.setX(anchorRect.left() - GAP - size.width());
+            break;
         case Centered:
             break;
         }
     }
     at.setX(qBound(MARGIN, at.x(), qMax(MARGIN, m_host->width() - MARGIN - size.width())));
     at.setY(qBound(MARGIN, at.y(), qMax(MARGIN, m_host->height() - MARGIN - size.height())));
+    for (const QPointer<QWidget> &clear : std::as_const(m_keepClear)) {
+        if (!clear || !clear->isVisible())
+            continue;
+        const QRect clearRect(clear->mapTo(m_host, QPoint(0, 0)), clear->size());
+        if (!QRect(at, size).intersects(clearRect))
+            continue;
+        if (clearRect.bottom() + 1 + GAP + size.height() <= m_host->height() - MARGIN)
+            at.setY(clearRect.bottom() + 1 + GAP);
+        else if (clearRect.top() - GAP - size.height() >= MARGIN)
+            at.setY(clearRect.top() - GAP - size.height());
+    }
     m_overlay->setGeometry(QRect(at, size));
+}
+
+void OverlayAnchor::setKeepClear(const QList<QWidget *> &widgets)
+{
+    m_keepClear.clear();
+    for (QWidget *widget : widgets)
+        m_keepClear.append(widget);
+    place();
 }
 
 bool OverlayAnchor::eventFilter(QObject *watched, QEvent *event)

@@ -8,12 +8,14 @@
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
 #include "data/MySolvaneSystemStatusData.h"
+#include "skins/SetPointButtonSkin.h"
 #include "skins/Skin.h"
 #include "skins/StyleSheet.h"
 #include "views/home/HomeHoldsPanel.h"
 #include "views/home/HomeSetPointsPanel.h"
 #include "views/home/HomeView.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QtTest>
@@ -57,6 +59,14 @@ class tst_HomeLayout : public QObject {
         Screenshots::save(m_demo->frame().window(), QStringLiteral("HomeLayout_") + name);
     }
     QRect rectOf(const QWidget *widget) const { return rectIn(widget, home()); }
+    QList<SetPointEditor *> shownEditors() const
+    {
+        QList<SetPointEditor *> editors;
+        for (SetPointEditor *editor : {home()->setPoints()->heatEditor(), home()->setPoints()->coolEditor()})
+            if (editor->isVisible())
+                editors << editor;
+        return editors;
+    }
     // The rectangles of the control layout that no state change may move.
     QList<QRect> controlRects() const
     {
@@ -101,6 +111,47 @@ private slots:
         home()->setActiveState();
         settle();
         QCOMPARE(controlRects(), active);
+    }
+
+    // The hold-until pop-up opens after a change of set point or activity; it leaves every editor and
+    // the activity in sight, so the new value can be read before Done.
+    void holdUntilLeavesTheEditorsInSight_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("cool, step up") << SD::MODE_COOL << "step";
+        QTest::newRow("auto, step up") << SD::MODE_AUTO << "step";
+        QTest::newRow("auto, away") << SD::MODE_AUTO << "away";
+        QTest::newRow("cool, hold until") << SD::MODE_COOL << "holdUntil";
+    }
+    void holdUntilLeavesTheEditorsInSight()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, change);
+        HomeDemo::sys()->setMode(mode);
+        open();
+        SetPointEditor *stepped = shownEditors().first();
+        const QString before = stepped->setPointButtonSkin()->setPointLabel()->text();
+        if (change == QLatin1String("step")) {
+            ScreenFrame::click(stepped->setPointUpButton());
+        } else if (change == QLatin1String("away")) {
+            ScreenFrame::click(home()->holds()->activityButton());
+            ScreenFrame::click(home()->holds()->changeActivityButton(SD::ACTIVITY_AWAY));
+        } else {
+            ScreenFrame::click(home()->holds()->holdButton());
+            ScreenFrame::click(home()->holds()->holdUntilButton());
+        }
+        QCOMPARE(home()->currentState(), HomeView::STATE_HOLD_UNTIL);
+        settle();
+        shot(QStringLiteral("holdUntil_") + mode + QLatin1Char('_') + change);
+        if (change != QLatin1String("holdUntil"))
+            QVERIFY(stepped->setPointButtonSkin()->setPointLabel()->text() != before);
+        const QRect popup = rectOf(home()->holds()->holdUntilPopup());
+        QVERIFY(home()->holds()->holdUntilPopup()->isVisible());
+        QVERIFY(home()->rect().contains(popup));
+        for (SetPointEditor *editor : shownEditors())
+            QVERIFY2(!popup.intersects(rectOf(editor)), qPrintable(editor->objectName()));
+        QVERIFY(!popup.intersects(rectOf(home()->holds()->activityButton())));
     }
 };
 

@@ -253,7 +253,11 @@ HomeHoldsPanel::HomeHoldsPanel(HomeView *home) : QObject(home), m_home(home)
     connect(m_holdUntilDownButton, &QAbstractButton::clicked, this, [this] { holdUntilDownClickHandler(); });
     connect(m_holdUntilDoneButton, &QAbstractButton::clicked, this, [this] { holdUntilDoneClickHandler(); });
     m_home->addOverlay(HomeView::STATE_HOLD_UNTIL, m_holdUntilPopup);
-    new OverlayAnchor(m_holdUntilPopup, area, OverlayAnchor::LeftOf);
+    // Beside the set points, so that the value just changed stays in sight until Done,
+    // and under the activity button, which shows the activity just chosen.
+    auto *untilAnchor =
+        new OverlayAnchor(m_holdUntilPopup, m_home->area(HomeView::Area::SetPoints), OverlayAnchor::RightOf);
+    untilAnchor->setKeepClear({m_activityButton});
 
     m_home->setRefreshStep(QStringLiteral("updateActivityState"), [this] { updateActivityState(); });
     m_home->setRefreshStep(QStringLiteral("updateActivityPopoverState"),
