@@ -3,16 +3,20 @@
 #include "Screenshots.h"
 #include "Seams.h"
 #include "TestSupport.h"
+#include "components/Alert.h"
 #include "components/SetPointEditor.h"
 #include "components/SkinnableButton.h"
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
 #include "data/MySolvaneSystemStatusData.h"
+#include "data/MySolvaneUtilityEventsData.h"
 #include "skins/SetPointButtonSkin.h"
 #include "skins/Skin.h"
 #include "skins/StyleSheet.h"
 #include "views/home/HomeHoldsPanel.h"
 #include "views/home/HomeSetPointsPanel.h"
+#include "views/home/HomeStatusPanel.h"
+#include "views/home/HomeUtilityEventAlert.h"
 #include "views/home/HomeView.h"
 
 #include <QLabel>
@@ -29,6 +33,34 @@ using SD = MySolvaneSystemData;
 QRect rectIn(const QWidget *widget, const QWidget *host)
 {
     return QRect(widget->mapTo(host, QPoint(0, 0)), widget->size());
+}
+
+// The demo documents with one text replaced.
+QString demoWith(const QString &name, const QList<QPair<QString, QString>> &edits)
+{
+    QString text = Fixtures::demo(name);
+    for (const auto &[from, to] : edits) {
+        if (!text.contains(from))
+            qFatal("text not in the demo document");
+        text.replace(from, to);
+    }
+    return text;
+}
+
+void goOffline()
+{
+    auto status = std::make_shared<MySolvaneSystemStatusData>(
+        demoWith(QStringLiteral("status.xml"), {{QStringLiteral("<isDisconnected>false</isDisconnected>"),
+                                                 QStringLiteral("<isDisconnected>true</isDisconnected>")}}));
+    status->setTimestamp(Seams::now());
+    Model::setSystemStatusData(status);
+}
+
+void startUtilityEvent()
+{
+    Model::setSystemUtilityEventsData(std::make_shared<MySolvaneUtilityEventsData>(demoWith(
+        QStringLiteral("utility_events.xml"),
+        {{QStringLiteral("<status>accepted</status>"), QStringLiteral("<status>started</status>")}})));
 }
 
 } // namespace
@@ -152,6 +184,50 @@ private slots:
         for (SetPointEditor *editor : shownEditors())
             QVERIFY2(!popup.intersects(rectOf(editor)), qPrintable(editor->objectName()));
         QVERIFY(!popup.intersects(rectOf(home()->holds()->activityButton())));
+    }
+
+    // The offline banner takes a row of its own: the controls keep the size they have online, the
+    // banner lies over none of them, and a pop-up over it covers it whole or leaves it alone.
+    void offlineBannerSqueezesNothing_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("cool") << SD::MODE_COOL;
+        QTest::newRow("auto") << SD::MODE_AUTO;
+    }
+    void offlineBannerSqueezesNothing()
+    {
+        QFETCH(QString, mode);
+        HomeDemo::sys()->setMode(mode);
+        open();
+        QList<QSize> online;
+        for (SetPointEditor *editor : shownEditors())
+            online << editor->size();
+        const QSize onlineTemp = home()->area(HomeView::Area::IndoorTemp)->size();
+
+        goOffline();
+        startUtilityEvent();
+        m_demo->refresh();
+        settle();
+        Alert *banner = home()->status()->disconnectedAlert();
+        QVERIFY(banner->isVisible());
+        shot(QStringLiteral("offline_") + mode);
+        const QRect bannerRect = rectOf(banner);
+        QList<QSize> offline;
+        for (SetPointEditor *editor : shownEditors()) {
+            offline << editor->size();
+            QVERIFY2(!bannerRect.intersects(rectOf(editor)), qPrintable(editor->objectName()));
+        }
+        QCOMPARE(offline, online);
+        QCOMPARE(home()->area(HomeView::Area::IndoorTemp)->size(), onlineTemp);
+        QVERIFY(!bannerRect.intersects(rectOf(home()->area(HomeView::Area::IndoorTemp))));
+        QVERIFY(!bannerRect.intersects(rectOf(home()->holds()->activityButton())));
+
+        ScreenFrame::click(home()->setPoints()->coolEditor()->setPointButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_UTILITY_EVENT);
+        settle();
+        shot(QStringLiteral("offline_utilityEvent_") + mode);
+        const QRect popup = rectOf(home()->utilityEvent()->utilityEventPopup());
+        QVERIFY(popup.contains(bannerRect) || !popup.intersects(bannerRect));
     }
 };
 

@@ -184,7 +184,7 @@ HomeHoldsPanel::HomeHoldsPanel(HomeView *home) : QObject(home), m_home(home)
         connect(button, &QAbstractButton::clicked, this, [this, c] { holdChangeClickHandler(int(c)); });
     }
     m_home->addOverlay(HomeView::STATE_HOLD, m_holdPopup);
-    new OverlayAnchor(m_holdPopup, area, OverlayAnchor::LeftOf);
+    besideTheSetPoints(m_holdPopup);
 
     // The vacation-hold pop-up.
     m_holdVacationPopup = popupFrame(QStringLiteral("holdVacationPopup"), m_home, true);
@@ -206,7 +206,7 @@ HomeHoldsPanel::HomeHoldsPanel(HomeView *home) : QObject(home), m_home(home)
     connect(m_holdVacationUntilButton, &QAbstractButton::clicked, this,
             [this] { holdVacationChangeHandler(true); });
     m_home->addOverlay(HomeView::STATE_HOLD_VACATION, m_holdVacationPopup);
-    new OverlayAnchor(m_holdVacationPopup, area, OverlayAnchor::LeftOf);
+    besideTheSetPoints(m_holdVacationPopup);
 
     // The hold-until pop-up: the end time in quarter hours.
     m_holdUntilPopup = popupFrame(QStringLiteral("holdUntilPopup"), m_home, true);
@@ -253,11 +253,7 @@ HomeHoldsPanel::HomeHoldsPanel(HomeView *home) : QObject(home), m_home(home)
     connect(m_holdUntilDownButton, &QAbstractButton::clicked, this, [this] { holdUntilDownClickHandler(); });
     connect(m_holdUntilDoneButton, &QAbstractButton::clicked, this, [this] { holdUntilDoneClickHandler(); });
     m_home->addOverlay(HomeView::STATE_HOLD_UNTIL, m_holdUntilPopup);
-    // Beside the set points, so that the value just changed stays in sight until Done,
-    // and under the activity button, which shows the activity just chosen.
-    auto *untilAnchor =
-        new OverlayAnchor(m_holdUntilPopup, m_home->area(HomeView::Area::SetPoints), OverlayAnchor::RightOf);
-    untilAnchor->setKeepClear({m_activityButton});
+    besideTheSetPoints(m_holdUntilPopup);
 
     m_home->setRefreshStep(QStringLiteral("updateActivityState"), [this] { updateActivityState(); });
     m_home->setRefreshStep(QStringLiteral("updateActivityPopoverState"),
@@ -270,6 +266,14 @@ HomeHoldsPanel::HomeHoldsPanel(HomeView *home) : QObject(home), m_home(home)
         const auto status = Model::systemStatusData();
         m_wallControlLocalTime = status ? status->localTime() : std::nullopt;
     });
+}
+
+void HomeHoldsPanel::besideTheSetPoints(QWidget *popup)
+{
+    // The hold pop-ups open in the hold column beside the set points and under the activity
+    // button, so that a value just changed and the activity just chosen stay in sight.
+    auto *anchor = new OverlayAnchor(popup, m_home->area(HomeView::Area::SetPoints), OverlayAnchor::RightOf);
+    anchor->setKeepClear({m_activityButton});
 }
 
 // ---- Display ----

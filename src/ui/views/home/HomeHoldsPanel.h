@@ -61,6 +61,7 @@ public:
     void showHoldUntilPopup();
 
 private:
+    void besideTheSetPoints(QWidget *popup);
     void updateActivityState();
     void updateActivityPopoverState();
     void updateHoldState();

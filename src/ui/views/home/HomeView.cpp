@@ -35,6 +35,8 @@ namespace {
 constexpr int BUTTON_SIZE = 44;
 constexpr int INFO_WIDTH = 600;
 constexpr int INFO_HEIGHT = 380;
+constexpr int LABEL_ROW_HEIGHT = 22;
+constexpr int SET_POINTS_HEIGHT = 215;
 
 QHash<QString, QString> iconArt(const QString &name)
 {
@@ -227,6 +229,9 @@ void HomeView::buildLayout()
     left->addWidget(area(Area::StatusLine));
     left->addStretch();
     body->addLayout(left);
+    // The editors are as tall as the body is with the offline banner over it, so that the banner
+    // showing or going moves them but never squeezes them.
+    area(Area::SetPoints)->setMaximumHeight(SET_POINTS_HEIGHT);
     body->addWidget(area(Area::SetPoints), 2);
     body->addWidget(area(Area::Hold), 1);
     auto *right = new QVBoxLayout;
@@ -239,7 +244,9 @@ void HomeView::buildLayout()
     body->addWidget(area(Area::TargetList), 1);
     root->addLayout(body, 1);
 
-    // Labels under the controls.
+    // Labels under the controls; their row keeps its height, so a label that shows moves nothing.
+    area(Area::AllZonesLabel)->setMinimumHeight(LABEL_ROW_HEIGHT);
+    area(Area::UtilityEventLabel)->setMinimumHeight(LABEL_ROW_HEIGHT);
     auto *labels = new QHBoxLayout;
     labels->addWidget(area(Area::AllZonesLabel));
     labels->addStretch();
