@@ -13,6 +13,7 @@
 #include "skins/SetPointButtonSkin.h"
 #include "skins/Skin.h"
 #include "skins/StyleSheet.h"
+#include "views/home/HomeChooserPanel.h"
 #include "views/home/HomeHoldsPanel.h"
 #include "views/home/HomeSetPointsPanel.h"
 #include "views/home/HomeStatusPanel.h"
@@ -228,6 +229,42 @@ private slots:
         shot(QStringLiteral("offline_utilityEvent_") + mode);
         const QRect popup = rectOf(home()->utilityEvent()->utilityEventPopup());
         QVERIFY(popup.contains(bannerRect) || !popup.intersects(bannerRect));
+    }
+
+    // The chooser opened straight from the idle summary, without a wake first: every control it
+    // shows carries its text, and the text fits.
+    void chooserFromIdleShowsEveryCaption()
+    {
+        QVERIFY(m_demo->frame().openHome());
+        QCOMPARE(home()->currentState(), HomeView::STATE_DEFAULT);
+        ScreenFrame::click(home()->locationButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_LOCATION);
+        settle();
+        shot(QStringLiteral("chooser_fromIdle"));
+        checkCaptions();
+        if (QTest::currentTestFailed())
+            return;
+        ScreenFrame::click(home()->chooser()->currentZoneButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_TARGET_SELECTION);
+        settle();
+        checkCaptions();
+    }
+
+private:
+    void checkCaptions() const
+    {
+        QCOMPARE(home()->setPoints()->modeButton()->text(), Model::getModeLocalized(HomeDemo::sys()->mode()));
+        for (const HomeView::Area area : {HomeView::Area::LocationBar, HomeView::Area::ZoneRow,
+                                          HomeView::Area::FeaturesToggle, HomeView::Area::ModeToggle}) {
+            const auto buttons = home()->area(area)->findChildren<QAbstractButton *>();
+            for (const QAbstractButton *button : buttons) {
+                if (!button->isVisible())
+                    continue;
+                QVERIFY2(!button->text().isEmpty(), qPrintable(button->objectName()));
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width(),
+                         qPrintable(button->objectName()));
+            }
+        }
     }
 };
 
