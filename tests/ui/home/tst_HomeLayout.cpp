@@ -4,6 +4,8 @@
 #include "Seams.h"
 #include "TestSupport.h"
 #include "components/Alert.h"
+#include "components/ArtButton.h"
+#include "components/InfoContainer.h"
 #include "components/SetPointEditor.h"
 #include "components/SkinnableButton.h"
 #include "data/Model.h"
@@ -13,6 +15,7 @@
 #include "skins/SetPointButtonSkin.h"
 #include "skins/Skin.h"
 #include "skins/StyleSheet.h"
+#include "viewModels/DisplaySettings.h"
 #include "views/home/HomeChooserPanel.h"
 #include "views/home/HomeHoldsPanel.h"
 #include "views/home/HomeSetPointsPanel.h"
@@ -46,6 +49,13 @@ QString demoWith(const QString &name, const QList<QPair<QString, QString>> &edit
         text.replace(from, to);
     }
     return text;
+}
+
+void loadStatusWith(const QList<QPair<QString, QString>> &edits)
+{
+    auto status = std::make_shared<MySolvaneSystemStatusData>(demoWith(QStringLiteral("status.xml"), edits));
+    status->setTimestamp(Seams::now());
+    Model::setSystemStatusData(status);
 }
 
 void goOffline()
@@ -188,46 +198,67 @@ private slots:
     }
 
     // The offline banner takes a row of its own: the controls keep the size they have online, the
-    // banner lies over none of them, and a pop-up over it covers it whole or leaves it alone.
+    // banner lies over none of them, and a pop-up over it covers it whole or leaves it alone. Offline
+    // from the start, the banner shows in the idle summary first and then in the control screen.
     void offlineBannerSqueezesNothing_data()
     {
         QTest::addColumn<QString>("mode");
-        QTest::newRow("cool") << SD::MODE_COOL;
-        QTest::newRow("auto") << SD::MODE_AUTO;
+        QTest::addColumn<bool>("offlineFirst");
+        QTest::newRow("cool, goes offline") << SD::MODE_COOL << false;
+        QTest::newRow("auto, goes offline") << SD::MODE_AUTO << false;
+        QTest::newRow("cool, offline from the start") << SD::MODE_COOL << true;
     }
     void offlineBannerSqueezesNothing()
     {
         QFETCH(QString, mode);
+        QFETCH(bool, offlineFirst);
         HomeDemo::sys()->setMode(mode);
-        open();
-        QList<QSize> online;
-        for (SetPointEditor *editor : shownEditors())
-            online << editor->size();
-        const QSize onlineTemp = home()->area(HomeView::Area::IndoorTemp)->size();
-
-        goOffline();
         startUtilityEvent();
+        const auto sizes = [this] {
+            QList<QSize> list{home()->area(HomeView::Area::IndoorTemp)->size()};
+            for (SetPointEditor *editor : shownEditors())
+                list << editor->size();
+            return list;
+        };
+        if (offlineFirst)
+            goOffline();
+        open();
+        const QList<QSize> before = sizes();
+        if (offlineFirst)
+            loadStatusWith({});
+        else
+            goOffline();
         m_demo->refresh();
         settle();
+        QCOMPARE(sizes(), before);
+
+        if (offlineFirst) {
+            goOffline();
+            m_demo->refresh();
+            settle();
+        }
         Alert *banner = home()->status()->disconnectedAlert();
         QVERIFY(banner->isVisible());
-        shot(QStringLiteral("offline_") + mode);
+        shot(QStringLiteral("offline_") + mode + (offlineFirst ? QStringLiteral("_fromIdle") : QString()));
         const QRect bannerRect = rectOf(banner);
-        QList<QSize> offline;
-        for (SetPointEditor *editor : shownEditors()) {
-            offline << editor->size();
+        QVERIFY(banner->height() <= banner->sizeHint().height());
+        for (SetPointEditor *editor : shownEditors())
             QVERIFY2(!bannerRect.intersects(rectOf(editor)), qPrintable(editor->objectName()));
-        }
-        QCOMPARE(offline, online);
-        QCOMPARE(home()->area(HomeView::Area::IndoorTemp)->size(), onlineTemp);
         QVERIFY(!bannerRect.intersects(rectOf(home()->area(HomeView::Area::IndoorTemp))));
         QVERIFY(!bannerRect.intersects(rectOf(home()->holds()->activityButton())));
 
+        // The event's pop-up (a tap on the set points) and the help page.
         ScreenFrame::click(home()->setPoints()->coolEditor()->setPointButton());
         QCOMPARE(home()->currentState(), HomeView::STATE_UTILITY_EVENT);
         settle();
         shot(QStringLiteral("offline_utilityEvent_") + mode);
-        const QRect popup = rectOf(home()->utilityEvent()->utilityEventPopup());
+        QRect popup = rectOf(home()->utilityEvent()->utilityEventPopup());
+        QVERIFY(popup.contains(bannerRect) || !popup.intersects(bannerRect));
+        ScreenFrame::click(home()->utilityEvent()->acceptButton());
+        ScreenFrame::click(home()->infoButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_INFO);
+        settle();
+        popup = rectOf(home()->infoPopup());
         QVERIFY(popup.contains(bannerRect) || !popup.intersects(bannerRect));
     }
 
@@ -250,7 +281,85 @@ private slots:
         checkCaptions();
     }
 
+    // Every state of the home screen in the looks that change it: each text shown fits its
+    // rectangle, and the gallery gets a picture of each.
+    void everyStateShowsItsTexts_data()
+    {
+        QTest::addColumn<QString>("look");
+        for (const char *look : {"fahrenheit", "celsius", "offline", "utilityEvent", "zoningOff"})
+            QTest::newRow(look) << QString::fromLatin1(look);
+    }
+    void everyStateShowsItsTexts()
+    {
+        QFETCH(QString, look);
+        if (look == QLatin1String("celsius")) {
+            loadStatusWith({{QStringLiteral("<rt>61</rt>"), QStringLiteral("<rt>16.5</rt>")}});
+            DisplaySettings::changeUnits(MySolvaneSystemData::UNITS_C);
+        } else if (look == QLatin1String("offline")) {
+            goOffline();
+        } else if (look == QLatin1String("utilityEvent")) {
+            startUtilityEvent();
+        } else if (look == QLatin1String("zoningOff")) {
+            HomeDemo::loadSystemWith(QStringLiteral("<cfgzoning>on</cfgzoning>"),
+                                     QStringLiteral("<cfgzoning>off</cfgzoning>"));
+        }
+        QVERIFY(m_demo->frame().openHome());
+        const auto state = [&](const QString &name) {
+            settle();
+            shot(look + QLatin1Char('_') + name);
+            checkTextsFit(name);
+        };
+        state(QStringLiteral("idle"));
+        m_demo->frame().tapBackground();
+        state(QStringLiteral("active"));
+        const std::pair<QAbstractButton *, const char *> overlays[] = {
+            {home()->setPoints()->modeButton(), "modes"},
+            {home()->status()->featuresButton(), "features"},
+            {home()->holds()->activityButton(), "activity"},
+            {home()->holds()->holdButton(), "hold"},
+            {home()->infoButton(), "info"},
+            {home()->locationButton(), "location"},
+        };
+        for (const auto &[opener, name] : overlays) {
+            if (!opener->isVisible())
+                continue;
+            ScreenFrame::click(opener);
+            state(QString::fromLatin1(name));
+            m_demo->frame().tapBackground();
+            QTRY_COMPARE(home()->currentState(), HomeView::STATE_ACTIVE);
+        }
+        // With zoning the zone button opens the zone list.
+        if (home()->zoneButton()->property("stopsTap").toBool()) {
+            ScreenFrame::click(home()->zoneButton());
+            state(QStringLiteral("zones"));
+            m_demo->frame().tapBackground();
+        }
+    }
+
 private:
+    // Single-line texts that do not fit their widget, named by the widget.
+    void checkTextsFit(const QString &state) const
+    {
+        const auto labels = home()->findChildren<QLabel *>();
+        for (const QLabel *label : labels) {
+            if (!label->isVisible() || label->wordWrap() || label->text().isEmpty())
+                continue;
+            const int width = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(width <= label->contentsRect().width(),
+                     qPrintable(state + QLatin1Char(' ') + label->objectName() + QLatin1Char(' ') +
+                                label->text()));
+        }
+        const auto buttons = home()->findChildren<QAbstractButton *>();
+        for (const QAbstractButton *button : buttons) {
+            if (!button->isVisible() || button->text().isEmpty() ||
+                button->text().contains(QLatin1Char('\n')))
+                continue;
+            const int width = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(width <= button->width(), qPrintable(state + QLatin1Char(' ') + button->objectName() +
+                                                          QLatin1Char(' ') + button->text()));
+        }
+    }
+
     void checkCaptions() const
     {
         QCOMPARE(home()->setPoints()->modeButton()->text(), Model::getModeLocalized(HomeDemo::sys()->mode()));

@@ -87,10 +87,13 @@ HomeStatusPanel::HomeStatusPanel(HomeView *home) : QObject(home), m_home(home)
     // The control screens have room for one line under the header: the explanation is the idle
     // summary's.
     connect(m_home, &NavigatorScreen::currentStateChanged, this, [this](const QString &state) {
-        m_disconnectedBody->setText(Texts::content(state == HomeView::STATE_DEFAULT
-                                                       ? QStringLiteral("home.disconnected.body")
-                                                       : QStringLiteral("home.disconnected.short")));
+        const bool idle = state == HomeView::STATE_DEFAULT;
+        m_disconnectedBody->setWordWrap(idle);
+        m_disconnectedBody->setText(Texts::content(idle ? QStringLiteral("home.disconnected.body")
+                                                        : QStringLiteral("home.disconnected.short")));
     });
+    // As tall as its text, whatever room the layout has.
+    m_disconnectedAlert->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_disconnectedAlert->hide();
     if (auto *root = qobject_cast<QBoxLayout *>(m_home->layout()))
         root->insertWidget(root->indexOf(m_home->area(HomeView::Area::ZoneRow)) + 1, m_disconnectedAlert);

@@ -10,6 +10,7 @@
 #include "MySolvaneScreens.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
+#include "components/Alert.h"
 #include "components/AlertPopupContainer.h"
 #include "components/ArtButton.h"
 #include "components/InfoContainer.h"
@@ -36,7 +37,7 @@ constexpr int BUTTON_SIZE = 44;
 constexpr int INFO_WIDTH = 600;
 constexpr int INFO_HEIGHT = 380;
 constexpr int LABEL_ROW_HEIGHT = 22;
-constexpr int SET_POINTS_HEIGHT = 215;
+constexpr int SET_POINTS_HEIGHT = 230;
 
 QHash<QString, QString> iconArt(const QString &name)
 {
@@ -411,8 +412,9 @@ void HomeView::applyState(const QString &state)
         m_infoPopup->setObjectName(QStringLiteral("infoPopup"));
         onInfoPopupInitialize();
         addOverlay(STATE_INFO, m_infoPopup);
-        placeBackground();
     }
+    if (state == STATE_INFO)
+        placeBackground();
     for (const auto &[overlayState, overlay] : std::as_const(m_overlays)) {
         if (!overlay)
             continue;
@@ -791,7 +793,14 @@ void HomeView::placeBackground()
     m_topArt->lower();
     m_bottomArt->lower();
     if (m_infoPopup) {
-        const QSize size(qMin(INFO_WIDTH, w - 40), qMin(INFO_HEIGHT, height() - 40));
-        m_infoPopup->setGeometry(QRect(QPoint((w - size.width()) / 2, (height() - size.height()) / 2), size));
+        // Under the offline banner while it shows: laid over it, its ends would show beside the page.
+        int top = 20;
+        const QWidget *banner = m_status ? m_status->disconnectedAlert() : nullptr;
+        if (banner && banner->isVisible())
+            top = banner->geometry().bottom() + 1 + 8;
+        const int room = height() - 20 - top;
+        const QSize size(qMin(INFO_WIDTH, w - 40), qMin(INFO_HEIGHT, room));
+        m_infoPopup->setGeometry(
+            QRect(QPoint((w - size.width()) / 2, top + (room - size.height()) / 2), size));
     }
 }
