@@ -20,12 +20,17 @@ public:
         Centered // in the middle of the screen
     };
 
+    // Between a pop-up and its control.
+    static constexpr int GAP = 8;
+
     OverlayAnchor(QWidget *overlay, QWidget *anchor, Placement placement);
 
     void place();
     // Controls the pop-up must leave in sight: it moves under (else over) one it would cover, where
     // the screen has room.
     void setKeepClear(const QList<QWidget *> &widgets);
+    // Beside the control but centred on another one's height (LeftOf and RightOf).
+    void setCentredOn(QWidget *widget);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,4 +41,5 @@ private:
     QPointer<QWidget> m_host;
     Placement m_placement;
     QList<QPointer<QWidget>> m_keepClear;
+    QPointer<QWidget> m_centredOn;
 };

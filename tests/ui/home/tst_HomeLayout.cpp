@@ -197,6 +197,36 @@ private slots:
         QVERIFY(!popup.intersects(rectOf(home()->holds()->activityButton())));
     }
 
+    // The activity pop-up lies over the set points: it covers each editor whole, with or without the
+    // all-zones choices beside it, so no piece of an editor shows around or between them.
+    void activityPopupCoversTheEditorsWhole_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("zoning");
+        QTest::newRow("cool, all zones") << SD::MODE_COOL << true;
+        QTest::newRow("auto, all zones") << SD::MODE_AUTO << true;
+        QTest::newRow("cool, zoning off") << SD::MODE_COOL << false;
+    }
+    void activityPopupCoversTheEditorsWhole()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, zoning);
+        if (!zoning)
+            HomeDemo::loadSystemWith(QStringLiteral("<cfgzoning>on</cfgzoning>"),
+                                     QStringLiteral("<cfgzoning>off</cfgzoning>"));
+        HomeDemo::sys()->setMode(mode);
+        open();
+        ScreenFrame::click(home()->holds()->activityButton());
+        QCOMPARE(home()->currentState(), HomeView::STATE_ACTIVITY);
+        QCOMPARE(home()->holds()->allZonesActivityPopup()->isVisible(), zoning);
+        settle();
+        shot(QStringLiteral("activity_") + mode + (zoning ? QString() : QStringLiteral("_zoningOff")));
+        const QRect popup = rectOf(home()->holds()->activityPopup()->parentWidget());
+        for (SetPointEditor *editor : shownEditors())
+            QVERIFY2(popup.contains(rectOf(editor)), qPrintable(editor->objectName()));
+        QVERIFY(!popup.intersects(rectOf(home()->holds()->activityButton())));
+    }
+
     // The offline banner takes a row of its own: the controls keep the size they have online, the
     // banner lies over none of them, and a pop-up over it covers it whole or leaves it alone. Offline
     // from the start, the banner shows in the idle summary first and then in the control screen.
