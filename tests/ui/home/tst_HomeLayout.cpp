@@ -156,6 +156,22 @@ private slots:
         QCOMPARE(controlRects(), active);
     }
 
+    // Celsius shows the indoor temperature with its fraction; the reading's column is wide enough
+    // for both units, so a change of units moves none of the controls.
+    void unitsMoveNothing()
+    {
+        HomeDemo::sys()->setMode(SD::MODE_AUTO);
+        open();
+        const QList<QRect> fahrenheit = controlRects();
+        DisplaySettings::changeUnits(MySolvaneSystemData::UNITS_C);
+        m_demo->refresh();
+        settle();
+        shot(QStringLiteral("celsius_auto"));
+        QCOMPARE(home()->setPoints()->heatEditor()->setPointButtonSkin()->setPointLabel()->text(),
+                 QStringLiteral("20.0\u00B0"));
+        QCOMPARE(controlRects(), fahrenheit);
+    }
+
     // The hold-until pop-up opens after a change of set point or activity; it leaves every editor and
     // the activity in sight, so the new value can be read before Done.
     void holdUntilLeavesTheEditorsInSight_data()
@@ -323,7 +339,7 @@ private slots:
     {
         QFETCH(QString, look);
         if (look == QLatin1String("celsius")) {
-            loadStatusWith({{QStringLiteral("<rt>61</rt>"), QStringLiteral("<rt>16.5</rt>")}});
+            // As the units screen changes them: the records and the status cache are converted.
             DisplaySettings::changeUnits(MySolvaneSystemData::UNITS_C);
         } else if (look == QLatin1String("offline")) {
             goOffline();

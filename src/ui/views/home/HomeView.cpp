@@ -38,6 +38,7 @@ constexpr int INFO_WIDTH = 600;
 constexpr int INFO_HEIGHT = 380;
 constexpr int LABEL_ROW_HEIGHT = 22;
 constexpr int SET_POINTS_HEIGHT = 230;
+constexpr int INDOOR_TEMP_WIDTH = 320;
 
 QHash<QString, QString> iconArt(const QString &name)
 {
@@ -219,7 +220,8 @@ void HomeView::buildLayout()
     m_indoorTempDegree = new QLabel(QStringLiteral("\u00B0"), m_indoorTempReading);
     StyleSheet::setStyleName(m_indoorTempDegree, QStringLiteral("indoorTempDegreeLabel"));
     m_indoorTempGroup->layout()->addWidget(m_indoorTempReading);
-    m_indoorTempGroup->setMinimumWidth(260);
+    // Wide enough for a Celsius reading with its fraction, so that the units move nothing beside it.
+    m_indoorTempGroup->setMinimumWidth(INDOOR_TEMP_WIDTH);
     m_statusLabel = new QLabel(area(Area::StatusLine));
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
     m_statusLabel->setTextFormat(Qt::PlainText);
