@@ -59,7 +59,7 @@ void NavigatorScreen::setBusyIndicatorShown(bool shown)
         return;
     }
     if (!m_busyIndicator)
-        m_busyIndicator = new BusyIndicatorContainer(this);
+        m_busyIndicator = new BusyIndicatorContainer(busyIndicatorHost());
     m_busyIndicator->show();
     m_busyIndicator->raise();
 }

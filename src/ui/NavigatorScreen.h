@@ -41,7 +41,7 @@ public:
     bool viewHasChanges() const;
     void setViewHasChanges(bool value);
 
-    // The busy overlay, centred over the screen; built when first shown.
+    // The busy overlay, centred over busyIndicatorHost(); built when first shown.
     void setBusyIndicatorShown(bool shown);
     bool isBusyIndicatorShown() const;
     BusyIndicatorContainer *busyIndicator() const { return m_busyIndicator; }
@@ -84,6 +84,9 @@ protected:
     virtual void applyState(const QString &state) { Q_UNUSED(state); }
     // A tap on the screen (target is the widget pressed: the screen itself or a descendant).
     virtual void tapHandler(QWidget *target) { Q_UNUSED(target); }
+    // The widget the busy overlay is centred over: the whole screen unless the screen's busy part
+    // is one panel of it. Asked once, when the overlay is first shown.
+    virtual QWidget *busyIndicatorHost() { return this; }
 
 private:
     friend class ViewNavigator;

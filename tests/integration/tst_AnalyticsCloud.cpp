@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "FakeCloud.h"
 #include "NavigatorScreen.h"
+#include "ScreenFrame.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
 #include "analytics/AnalyticsTracker.h"
@@ -58,8 +59,18 @@ const QDateTime CLOCK = QDateTime::fromMSecsSinceEpoch(1700000000123LL, QTimeZon
 class tst_AnalyticsCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
-    QWidget *m_window = nullptr;
+    std::unique_ptr<ScreenFrame> m_frame;
     ViewNavigator *m_navigator = nullptr;
+
+    // The window with the home screen first, on the clock of the hits.
+    void openFrame()
+    {
+        m_frame = std::make_unique<ScreenFrame>();
+        m_frame->clock()->set(CLOCK);
+        m_frame->followedBy(*m_cloud);
+        m_navigator = m_frame->navigator();
+        m_navigator->setFirstView(ViewNavigator::factory<standin::HomeView>());
+    }
 
     QList<FakeCloudRequest> hits() const
     {
@@ -79,7 +90,6 @@ private slots:
     {
         TestSupport::resetModel();
         PlainStore::clear();
-        ViewNavigator::setTransitionsEnabled(false);
         m_cloud = new FakeCloud(this);
         QVERIFY(m_cloud->start());
         Seams::setAnalyticsCollectorUrl(m_cloud->analyticsCollectorUrl());
@@ -87,20 +97,14 @@ private slots:
         Seams::setPreferredLanguages([] {
             return QStringList{QStringLiteral("en-US"), QStringLiteral("fr-FR")};
         });
-        Seams::setClock([] { return CLOCK; });
         Seams::setRandom([] { return 0.5; });
         MySolvaneSession::setApiUrl(m_cloud->baseUrl());
-        m_window = new QWidget;
-        m_window->resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
-        m_navigator = new ViewNavigator(m_window);
-        m_navigator->setGeometry(m_window->rect());
-        m_window->show();
-        m_navigator->setFirstView(ViewNavigator::factory<standin::HomeView>());
+        openFrame();
     }
     void cleanup()
     {
-        delete m_window; // the trackers go with their navigator
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_navigator = nullptr;
+        m_frame.reset(); // the trackers go with their navigator
         delete m_cloud;
         PlainStore::clear();
         TestSupport::resetModel();
@@ -242,10 +246,8 @@ private slots:
         const QString first = AnalyticsTracker::instance()->clientId();
         QCOMPARE(PlainStore::value(AnalyticsTracker::CLIENT_ID_KEY), first);
         // A new tracker (as after a restart) takes the stored one.
-        delete m_window;
-        m_window = new QWidget;
-        m_navigator = new ViewNavigator(m_window);
-        m_navigator->setFirstView(ViewNavigator::factory<standin::HomeView>());
+        m_frame.reset();
+        openFrame();
         AnalyticsTracker::init(m_navigator);
         QCOMPARE(AnalyticsTracker::instance()->clientId(), first);
         m_navigator->pushView(ViewNavigator::factory<MySolvaneView>());

@@ -42,12 +42,6 @@ template <typename T> T *top(MySolvane *app)
     return qobject_cast<T *>(ScreenFrame::topOf(app->navigator()));
 }
 
-void click(QWidget *widget)
-{
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
-                      widget->mapTo(widget->window(), widget->rect().center()));
-}
-
 // Minimised and back again.
 void background(MySolvane *app)
 {
@@ -62,8 +56,9 @@ void foreground(MySolvane *app)
 // The application class with stand-ins for the sign-in and home screens, against the fake cloud.
 class tst_ApplicationLifecycle : public QObject {
     Q_OBJECT
+    std::unique_ptr<SignedInCloud> m_signedIn;
     FakeCloud *m_cloud = nullptr;
-    std::unique_ptr<MySolvane> m_app;
+    std::unique_ptr<ScreenFrame> m_frame;
 
     // Requests to the service, analytics hits left out.
     int serviceRequests() const
@@ -76,9 +71,8 @@ class tst_ApplicationLifecycle : public QObject {
 
     MySolvane *start()
     {
-        m_app = std::make_unique<MySolvane>();
-        m_app->show();
-        return m_app.get();
+        m_frame = ScreenFrame::hosting<MySolvane>();
+        return m_frame->application<MySolvane>();
     }
 
     // Signed in with the system loaded and the home screen on its own on the stack.
@@ -95,7 +89,6 @@ class tst_ApplicationLifecycle : public QObject {
 private slots:
     void initTestCase()
     {
-        ViewNavigator::setTransitionsEnabled(false);
         MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN,
                                      ViewNavigator::factory<standin::LoginViewScrolling>());
         MySolvaneScreens::setFactory(MySolvaneScreens::LOGIN_VIEW,
@@ -103,21 +96,18 @@ private slots:
     }
     void init()
     {
-        TestSupport::resetModel();
-        ViewNavigator::setTransitionsEnabled(false);
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
         standin::HomeView::refreshCount = 0;
-        m_cloud = new FakeCloud(this);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
         Seams::setAnalyticsCollectorUrl(m_cloud->analyticsCollectorUrl());
     }
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
-        m_app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete m_cloud;
-        TestSupport::resetModel();
+        m_frame.reset();
+        m_signedIn.reset();
+        m_cloud = nullptr;
     }
 
     void startsTheModelThenTheFirstScreenThenAnalytics()
@@ -143,15 +133,17 @@ private slots:
 
     void phoneApplicationDiffersInDensityOnly()
     {
-        MySolvaneAndroid phone;
+        m_frame = ScreenFrame::hosting<MySolvaneAndroid>();
+        MySolvaneAndroid &phone = *m_frame->application<MySolvaneAndroid>();
         QCOMPARE(phone.authoringDensity(), 160);
         QCOMPARE(phone.windowTitle(), QStringLiteral("MySolvane"));
-        QVERIFY(qobject_cast<standin::LoginViewScrolling *>(ScreenFrame::topOf(phone.navigator())));
+        QVERIFY(m_frame->top<standin::LoginViewScrolling>());
     }
 
     void phoneTextIsOnePixelLargerWhereNoStyleSetsIt()
     {
-        MySolvaneAndroid phone;
+        m_frame = ScreenFrame::hosting<MySolvaneAndroid>();
+        MySolvaneAndroid &phone = *m_frame->application<MySolvaneAndroid>();
         QLabel plain(&phone);
         QLabel named(&phone);
         StyleSheet::setStyleName(&named, QStringLiteral("fanTitle"));
@@ -350,7 +342,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!app->isSessionCheckPending(), 5000);
 
         // Cancelled: the next deactivation posts what was pending before.
-        click(top<standin::ZoneNameEditView>(app)->backButton());
+        ScreenFrame::click(top<standin::ZoneNameEditView>(app)->backButton());
         QVERIFY(top<standin::HomeView>(app));
         background(app);
         QTRY_COMPARE_WITH_TIMEOUT(m_cloud->requestCount(POST, configPath()), 1, 5000);

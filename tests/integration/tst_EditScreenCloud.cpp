@@ -45,6 +45,7 @@ QString systemPath()
 // The edit-screen base saving through the fake cloud.
 class tst_EditScreenCloud : public QObject {
     Q_OBJECT
+    std::unique_ptr<SignedInCloud> m_signedIn;
     FakeCloud *m_cloud = nullptr;
     std::unique_ptr<ScreenFrame> m_frame;
 
@@ -65,12 +66,10 @@ private slots:
     }
     void init()
     {
-        TestSupport::resetModel();
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
         m_frame = std::make_unique<ScreenFrame>();
-        m_cloud = new FakeCloud(this);
-        m_frame->followedBy(*m_cloud);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
         Model::init();
         QVERIFY(TestSupport::signInAndLoad());
 
@@ -86,8 +85,8 @@ private slots:
         MySolvanePopupManager::closePopup();
         // The screens go before the cloud they may still ask, the cloud before the clock it reads.
         m_frame.reset();
-        delete m_cloud;
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
     }
 
     void saveShowsTheBusyStateUntilThePostIsAnswered()

@@ -62,7 +62,7 @@ RadioButton *button(EnergyChoice *choice, const QString &name)
 // a failed save, and the table over the loaded energy document.
 class tst_EnergyCloud : public QObject {
     Q_OBJECT
-    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<SignedInCloud> m_signedIn;
     FakeCloud *m_cloud = nullptr;
     std::unique_ptr<ScreenFrame> m_frame;
 
@@ -79,7 +79,6 @@ class tst_EnergyCloud : public QObject {
                                      : QStringLiteral("<%1>%2</%1>").arg(it.key(), it.value()));
         }
         m_cloud->setDocument(systemPath(), xml, m_cloud->etag(systemPath()));
-        ModelEvents::signInTo(*m_cloud);
         QCOMPARE(ModelEvents::waitFor(Model::initData()).type, MySolvaneEvent::COMPLETE);
         m_frame = std::make_unique<ScreenFrame>();
         m_frame->navigator()->setFirstView(ViewNavigator::factory<standin::HomeView>());
@@ -112,20 +111,17 @@ private slots:
     void initTestCase() { qApp->setStyleSheet(StyleSheet::text(0x1B499B)); }
     void init()
     {
-        TestSupport::resetModel();
-        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
+        m_signedIn = std::make_unique<SignedInCloud>();
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
         Seams::setDeviceTimeZone([] { return QTimeZone::utc(); });
-        m_cloud = new FakeCloud(this);
-        m_clock->drive(*m_cloud);
-        QVERIFY(m_cloud->start());
     }
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
         m_frame.reset();
-        delete m_cloud;
-        m_clock.reset();
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
     }
 
     void fuelSwitchToPropanePostsItsUnitAndPrice()

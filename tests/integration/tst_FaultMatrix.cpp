@@ -124,6 +124,7 @@ Q_DECLARE_METATYPE(Fault)
 // open, and no pending edit is lost (a 412 on the configuration post drops it by rule, and says so).
 class tst_FaultMatrix : public QObject {
     Q_OBJECT
+    std::unique_ptr<SignedInCloud> m_signedIn;
     FakeCloud *m_cloud = nullptr;
 
     static void addFaultRows()
@@ -227,17 +228,15 @@ class tst_FaultMatrix : public QObject {
 private slots:
     void init()
     {
-        TestSupport::resetModel();
+        m_signedIn = std::make_unique<SignedInCloud>();
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
         Seams::setInterval(MySolvaneSession::TRANSFER_TIMEOUT_INTERVAL, IDLE_TIMEOUT_MS);
-        m_cloud = new FakeCloud(this);
-        QVERIFY(m_cloud->start());
-        ModelEvents::signInTo(*m_cloud);
     }
     void cleanup()
     {
-        delete m_cloud;
+        m_signedIn.reset();
         m_cloud = nullptr;
-        TestSupport::resetModel();
     }
 
     // ---- Session ----

@@ -36,8 +36,10 @@ template <typename T> T *top(MySolvane *app)
 class tst_HomeApplication : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
-    std::unique_ptr<MySolvane> m_app;
-    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<ScreenFrame> m_frame;
+    MySolvane *m_app = nullptr;
+    std::unique_ptr<SignedInCloud> m_signedIn;
+    FakeClock *m_clock = nullptr;
 
     QStringList screenViews() const
     {
@@ -49,17 +51,17 @@ class tst_HomeApplication : public QObject {
 
     HomeView *startAndSignIn()
     {
-        m_app = std::make_unique<MySolvane>();
-        m_app->show();
-        auto *login = top<LoginViewScrolling>(m_app.get());
+        m_frame = ScreenFrame::hosting<MySolvane>();
+        m_app = m_frame->application<MySolvane>();
+        auto *login = top<LoginViewScrolling>(m_app);
         if (!login)
             return nullptr;
         QTest::keyClicks(login->usernameInput(), QString::fromUtf8(FakeCloud::DEMO_USER));
         QTest::keyClicks(login->passwordInput(), QString::fromUtf8(FakeCloud::DEMO_PASSWORD));
         QTest::mouseClick(login->loginButton(), Qt::LeftButton);
-        if (!QTest::qWaitFor([this] { return top<HomeView>(m_app.get()) != nullptr; }, 10000))
+        if (!QTest::qWaitFor([this] { return top<HomeView>(m_app) != nullptr; }, 10000))
             return nullptr;
-        return top<HomeView>(m_app.get());
+        return top<HomeView>(m_app);
     }
 
 private slots:
@@ -71,24 +73,22 @@ private slots:
     }
     void init()
     {
-        TestSupport::resetModel();
-        ViewNavigator::setTransitionsEnabled(false);
-        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
-        m_cloud = new FakeCloud(this);
-        m_clock->drive(*m_cloud);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
+        m_clock = &m_signedIn->clock();
         Seams::setAnalyticsCollectorUrl(m_cloud->analyticsCollectorUrl());
     }
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
-        m_app.reset();
+        m_app = nullptr;
+        m_frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Model::clearLocalItems();
-        delete m_cloud;
-        m_clock.reset();
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
+        m_clock = nullptr;
     }
 
     void opensOnTheSignInScreenAndSignsInToHome()
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(home->currentState(), HomeView::STATE_DEFAULT);
         QCOMPARE(m_cloud->lastRequest(POST, QStringLiteral("/users/authenticated")).authError, QString());
         QTRY_COMPARE(screenViews().value(screenViews().size() - 1), QStringLiteral("Home"));
-        Screenshots::save(m_app.get(), QStringLiteral("HomeView_signedIn"));
+        Screenshots::save(m_app, QStringLiteral("HomeView_signedIn"));
     }
 
     // Going to the background hands the home screen's edits to the model, which the application
@@ -132,7 +132,7 @@ private slots:
         m_app->showNormal();
         QTRY_COMPARE_WITH_TIMEOUT(m_cloud->requestCount(GET, FakeCloudScenario::systemPath("1001")),
                                   loads + 1, 10000);
-        QCOMPARE(top<HomeView>(m_app.get()), home);
+        QCOMPARE(top<HomeView>(m_app), home);
         QTRY_COMPARE_WITH_TIMEOUT(home->currentState(), HomeView::STATE_ACTIVE, 10000);
     }
 
@@ -145,7 +145,7 @@ private slots:
         m_cloud->failAlways(GET, FakeCloudScenario::userPath(), FakeCloudFault::status(401));
         m_app->showMinimized();
         m_app->showNormal();
-        QTRY_VERIFY_WITH_TIMEOUT(top<LoginView>(m_app.get()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(top<LoginView>(m_app), 10000);
         QCOMPARE(m_app->navigator()->length(), 1);
         QVERIFY(!timer || !timer->isActive());
         QTRY_COMPARE(screenViews().constLast(), QStringLiteral("Login"));

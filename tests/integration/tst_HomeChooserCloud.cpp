@@ -58,6 +58,7 @@ PopoverTileItemRenderer *tile(HomeView *view, const QString &label)
 // post of pending edits before a switch, and the utility-event override.
 class tst_HomeChooserCloud : public QObject {
     Q_OBJECT
+    std::unique_ptr<SignedInCloud> m_signedIn;
     FakeCloud *m_cloud = nullptr;
     std::unique_ptr<ScreenFrame> m_frame;
 
@@ -81,12 +82,10 @@ class tst_HomeChooserCloud : public QObject {
 private slots:
     void init()
     {
-        TestSupport::resetModel();
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
         m_frame = std::make_unique<ScreenFrame>();
-        m_cloud = new FakeCloud(this);
-        m_frame->followedBy(*m_cloud);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
         Model::init();
         StyleSheet::applyToApplication();
         QVERIFY(TestSupport::signInAndLoad());
@@ -97,8 +96,8 @@ private slots:
         MySolvanePopupManager::closePopup();
         // The screens go before the cloud they may still ask, the cloud before the clock it reads.
         m_frame.reset();
-        delete m_cloud;
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
     }
 
     void dropdownOfTwoLocationsAndSystems()

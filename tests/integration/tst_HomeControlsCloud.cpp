@@ -78,8 +78,9 @@ struct Posted {
 class tst_HomeControlsCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
-    std::unique_ptr<FakeClock> m_clock;
-    std::unique_ptr<MySolvane> m_app;
+    std::unique_ptr<SignedInCloud> m_signedIn;
+    std::unique_ptr<ScreenFrame> m_frame;
+    MySolvane *m_app = nullptr;
 
     HomeView *home() const { return qobject_cast<HomeView *>(ScreenFrame::topOf(m_app->navigator())); }
 
@@ -106,7 +107,6 @@ class tst_HomeControlsCloud : public QObject {
 private slots:
     void initTestCase()
     {
-        ViewNavigator::setTransitionsEnabled(false);
         MySolvaneScreens::setFactory(MySolvaneScreens::FIRST_SCREEN,
                                      ViewNavigator::factory<standin::LoginViewScrolling>());
         MySolvaneScreens::setFactory(MySolvaneScreens::LOGIN_VIEW,
@@ -114,18 +114,14 @@ private slots:
     }
     void init()
     {
-        TestSupport::resetModel();
-        ViewNavigator::setTransitionsEnabled(false);
         // Hold ends depend on the wall control's hour: pin both clocks at the status's moment.
-        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
-        m_cloud = new FakeCloud(this);
-        m_clock->drive(*m_cloud);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
         Seams::setAnalyticsCollectorUrl(m_cloud->analyticsCollectorUrl());
-        m_app = std::make_unique<MySolvane>();
-        m_app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_app.get()));
+        m_frame = ScreenFrame::hosting<MySolvane>();
+        m_app = m_frame->application<MySolvane>();
+        QVERIFY(QTest::qWaitForWindowExposed(m_app));
         QVERIFY(TestSupport::signInAndLoad());
         m_app->navigator()->replaceView(ViewNavigator::factory<HomeView>());
         QVERIFY(home());
@@ -135,11 +131,11 @@ private slots:
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
-        m_app.reset();
+        m_app = nullptr;
+        m_frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete m_cloud;
-        m_clock.reset();
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
     }
 
     // A set-point step, a mode and the hold it starts, posted together on the way back to idle.

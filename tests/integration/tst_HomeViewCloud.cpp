@@ -64,7 +64,8 @@ QStringList stateNames(const QSignalSpy &spy)
 class tst_HomeViewCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
-    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<SignedInCloud> m_signedIn;
+    FakeClock *m_clock = nullptr;
     std::unique_ptr<ScreenFrame> m_frame;
 
     HomeView *home() const { return m_frame->home(); }
@@ -101,12 +102,10 @@ private slots:
     void cleanupTestCase() { MySolvaneScreens::setFactory(MySolvaneScreens::MENU_VIEW, {}); }
     void init()
     {
-        TestSupport::resetModel();
-        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
-        m_cloud = new FakeCloud(this);
-        m_clock->drive(*m_cloud);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
+        m_clock = &m_signedIn->clock();
         Model::init();
         StyleSheet::applyToApplication();
         QVERIFY(TestSupport::signInAndLoad());
@@ -120,9 +119,9 @@ private slots:
     {
         MySolvanePopupManager::closePopup();
         m_frame.reset();
-        delete m_cloud;
-        m_clock.reset();
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
+        m_clock = nullptr;
     }
 
     void wakeReloadsOnlyExpiredData()

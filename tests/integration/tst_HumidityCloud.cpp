@@ -58,7 +58,7 @@ QString statusPath()
 class tst_HumidityCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
-    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<SignedInCloud> m_signedIn;
     std::unique_ptr<ScreenFrame> m_frame;
 
     template <typename T> T *push(ViewData data = nullptr)
@@ -88,12 +88,9 @@ private slots:
     void initTestCase() { qApp->setStyleSheet(StyleSheet::text(0x1B499B)); }
     void init()
     {
-        TestSupport::resetModel();
-        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
-        m_cloud = new FakeCloud(this);
-        m_clock->drive(*m_cloud);
-        QVERIFY(m_cloud->start());
-        ModelEvents::signInTo(*m_cloud);
+        m_signedIn = std::make_unique<SignedInCloud>();
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
         QCOMPARE(ModelEvents::waitFor(Model::initData()).type, MySolvaneEvent::COMPLETE);
         m_frame = std::make_unique<ScreenFrame>();
         m_cloud->clearRequests();
@@ -102,9 +99,8 @@ private slots:
     {
         MySolvanePopupManager::closePopup();
         m_frame.reset();
-        delete m_cloud;
-        m_clock.reset();
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
     }
 
     void saveReachesTheService()

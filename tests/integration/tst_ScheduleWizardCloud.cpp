@@ -69,7 +69,7 @@ bool holdsTheWizardsDay(const MySolvaneSystemData &system, int zone, const QStri
 class tst_ScheduleWizardCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
-    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<SignedInCloud> m_signedIn;
     std::unique_ptr<ScreenFrame> m_frame;
 
     ViewNavigator *nav() const { return m_frame->navigator(); }
@@ -104,12 +104,9 @@ private slots:
     void initTestCase() { qApp->setStyleSheet(StyleSheet::text(0x1B499B)); }
     void init()
     {
-        TestSupport::resetModel();
-        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
-        m_cloud = new FakeCloud(this);
-        m_clock->drive(*m_cloud);
-        QVERIFY(m_cloud->start());
-        ModelEvents::signInTo(*m_cloud);
+        m_signedIn = std::make_unique<SignedInCloud>();
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
         QCOMPARE(ModelEvents::waitFor(Model::initData()).type, MySolvaneEvent::COMPLETE);
         Model::setZoneIndex(1);
         m_frame = std::make_unique<ScreenFrame>();
@@ -118,9 +115,8 @@ private slots:
     {
         MySolvanePopupManager::closePopup();
         m_frame.reset();
-        delete m_cloud;
-        m_clock.reset();
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
     }
 
     // Save posts the six days and asks about more days; the busy state holds through a

@@ -30,8 +30,10 @@
 class tst_SessionEndCloud : public QObject {
     Q_OBJECT
     FakeCloud *m_cloud = nullptr;
-    std::unique_ptr<MySolvane> m_app;
-    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<ScreenFrame> m_frame;
+    MySolvane *m_app = nullptr;
+    std::unique_ptr<SignedInCloud> m_signedIn;
+    FakeClock *m_clock = nullptr;
 
     const QString GET = QStringLiteral("GET");
     const QString POST = QStringLiteral("POST");
@@ -61,8 +63,8 @@ class tst_SessionEndCloud : public QObject {
     // load's last requests and hits settled and forgotten.
     HomeView *startAtHome()
     {
-        m_app = std::make_unique<MySolvane>();
-        m_app->show();
+        m_frame = ScreenFrame::hosting<MySolvane>();
+        m_app = m_frame->application<MySolvane>();
         auto *login = top<LoginViewScrolling>();
         if (!login)
             return nullptr;
@@ -89,25 +91,23 @@ class tst_SessionEndCloud : public QObject {
 private slots:
     void init()
     {
-        TestSupport::resetModel();
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
+        m_clock = &m_signedIn->clock();
         Model::clearLocalItems();
-        ViewNavigator::setTransitionsEnabled(false);
-        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
-        m_cloud = new FakeCloud(this);
-        m_clock->drive(*m_cloud);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
         Seams::setAnalyticsCollectorUrl(m_cloud->analyticsCollectorUrl());
     }
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
-        m_app.reset();
+        m_app = nullptr;
+        m_frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Model::clearLocalItems();
-        delete m_cloud;
-        m_clock.reset();
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
+        m_clock = nullptr;
     }
 
     void signOutFromTheMenuSendsNothingOfTheOldSession()

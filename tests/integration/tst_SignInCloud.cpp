@@ -33,30 +33,31 @@ const QString PASSWORD = QString::fromUtf8(FakeCloud::DEMO_PASSWORD);
 // Signing in through the sign-in screens' widgets against the fake cloud, up to the home screen.
 class tst_SignInCloud : public QObject {
     Q_OBJECT
+    std::unique_ptr<SignedInCloud> m_signedIn;
     FakeCloud *m_cloud = nullptr;
+    std::unique_ptr<ScreenFrame> m_frame;
     ViewNavigator *m_navigator = nullptr;
 
     // A start of the application: the model reads its stores, then the first screen opens.
     LoginViewBase *start(bool scrolling = true, ViewData data = nullptr)
     {
-        delete m_navigator;
+        m_frame.reset();
         Model::init();
         StyleSheet::applyToApplication();
-        m_navigator = new ViewNavigator;
-        m_navigator->resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
+        m_frame = std::make_unique<ScreenFrame>();
+        m_navigator = m_frame->navigator();
         if (scrolling)
             m_navigator->setFirstView(ViewNavigator::factory<LoginViewScrolling>(), data);
         else
             m_navigator->setFirstView(ViewNavigator::factory<LoginView>(), data);
-        m_navigator->show();
-        return qobject_cast<LoginViewBase *>(ScreenFrame::topOf(m_navigator));
+        return m_frame->top<LoginViewBase>();
     }
 
     // The model's memory goes, the keychain keeps what was written: the next start reads it.
     void quit()
     {
-        delete m_navigator;
         m_navigator = nullptr;
+        m_frame.reset();
         Model::resetForTests();
         MySolvaneSession::resetForTests();
     }
@@ -70,10 +71,7 @@ class tst_SignInCloud : public QObject {
         QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
     }
 
-    HomeView *home() const
-    {
-        return m_navigator ? qobject_cast<HomeView *>(ScreenFrame::topOf(m_navigator)) : nullptr;
-    }
+    HomeView *home() const { return m_frame ? m_frame->home() : nullptr; }
 
     static QString alertMessage()
     {
@@ -92,21 +90,19 @@ class tst_SignInCloud : public QObject {
 private slots:
     void init()
     {
-        TestSupport::resetModel();
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
         Model::clearLocalItems();
-        ViewNavigator::setTransitionsEnabled(false);
-        m_cloud = new FakeCloud(this);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
     }
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
-        delete m_navigator;
         m_navigator = nullptr;
+        m_frame.reset();
         Model::clearLocalItems();
-        delete m_cloud;
-        TestSupport::resetModel();
+        m_signedIn.reset();
+        m_cloud = nullptr;
     }
 
     void signInLandsOnIdleHome()
@@ -129,8 +125,9 @@ private slots:
         QCOMPARE(m_cloud->lastRequest(POST, SIGN_IN).authError, QString());
         QCOMPARE(home()->currentState(), HomeView::STATE_DEFAULT);
         QVERIFY(Model::systemData());
-        QCOMPARE(home()->zoneButton()->text(), Model::systemData()->getZoneName(1));
-        QVERIFY(!home()->indoorTempLabel()->text().isEmpty());
+        QCOMPARE(home()->findChild<QPushButton *>(QStringLiteral("zoneButton"))->text(),
+                 Model::systemData()->getZoneName(1));
+        QVERIFY(!home()->findChild<QLabel *>(QStringLiteral("indoorTempLabel"))->text().isEmpty());
         QCOMPARE(m_navigator->length(), 1);
 
         // The fresh home screen asks for nothing itself (the load's own late requests aside).

@@ -119,7 +119,7 @@ void fire(QTimer *timer)
 
 class tst_StatusCloud : public QObject {
     Q_OBJECT
-    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<SignedInCloud> m_signedIn;
     FakeCloud *m_cloud = nullptr;
 
     int count(const QString &method, const QString &path) const
@@ -150,22 +150,17 @@ private slots:
     void initTestCase() { qApp->setStyleSheet(StyleSheet::text(0x1B499B)); }
     void init()
     {
-        TestSupport::resetModel();
-        m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
-        m_cloud = new FakeCloud(this);
-        m_clock->drive(*m_cloud);
-        QVERIFY(m_cloud->start());
-        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
+        m_signedIn = std::make_unique<SignedInCloud>(SignedInCloud::Session::Launched);
+        QVERIFY(m_signedIn->isStarted());
+        m_cloud = &m_signedIn->cloud();
         Model::init();
     }
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete m_cloud;
+        m_signedIn.reset();
         m_cloud = nullptr;
-        m_clock.reset();
-        TestSupport::resetModel();
     }
 
     // ---- Equipment status ----

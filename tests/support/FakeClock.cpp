@@ -55,7 +55,12 @@ FakeClock *FakeClock::current()
 
 void FakeClock::drive(FakeCloud &cloud) const
 {
-    cloud.setClock([this] { return m_now.toSecsSinceEpoch(); });
+    // The clock in force when asked, never this one by address: a cloud may outlive the clock (a
+    // frame made again beside the same cloud).
+    cloud.setClock([] {
+        const FakeClock *clock = current();
+        return clock ? clock->now().toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
+    });
 }
 
 QDateTime FakeClock::statusMoment()

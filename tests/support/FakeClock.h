@@ -16,7 +16,8 @@ public:
     void set(const QDateTime &now);
     void advance(qint64 ms);
     QDateTime now() const { return m_now; }
-    // The fake cloud reads this clock too (its Date headers and its signature age check).
+    // The fake cloud reads the device clock too (its Date headers and its signature age check):
+    // this clock while it is in force, then the one in force after it.
     void drive(FakeCloud &cloud) const;
     // The clock in force; null when the real clock runs.
     static FakeClock *current();

@@ -22,24 +22,45 @@ QPoint windowPoint(QWidget *widget, QPoint pos)
 } // namespace
 
 ScreenFrame::ScreenFrame(Clock clock)
+    : ScreenFrame(QSize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT), clock)
+{
+}
+
+ScreenFrame::ScreenFrame(QSize size, Clock clock) : ScreenFrame(clock, nullptr)
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(size);
+    auto *background = new VectorImage(QStringLiteral("appBackground_halvern"), window.get());
+    background->setScaleMode(VectorImage::SCALE_ZOOM);
+    background->setGeometry(window->rect());
+    auto *navigator = new ViewNavigator(window.get());
+    navigator->setGeometry(window->rect());
+    m_ownNavigator = true;
+    host(std::move(window), navigator);
+}
+
+ScreenFrame::ScreenFrame(Clock clock, std::nullptr_t)
 {
     if (clock == Clock::Pinned && !FakeClock::current())
         m_clock = std::make_unique<FakeClock>(FakeClock::statusMoment());
     ViewNavigator::setTransitionsEnabled(false);
     TapRouter::install();
-    m_window.resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
-    auto *background = new VectorImage(QStringLiteral("appBackground_halvern"), &m_window);
-    background->setScaleMode(VectorImage::SCALE_ZOOM);
-    background->setGeometry(m_window.rect());
-    m_navigator = new ViewNavigator(&m_window);
-    m_navigator->setGeometry(m_window.rect());
-    m_window.show();
+}
+
+void ScreenFrame::host(std::unique_ptr<QWidget> window, ViewNavigator *navigator)
+{
+    m_window = std::move(window);
+    m_navigator = navigator;
+    m_window->show();
 }
 
 ScreenFrame::~ScreenFrame()
 {
-    m_window.hide();
-    delete m_navigator;
+    m_window->hide();
+    // The frame's own screens go before its window; an application takes its navigator along.
+    if (m_ownNavigator)
+        delete m_navigator;
+    m_window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -56,7 +77,7 @@ void ScreenFrame::followedBy(FakeCloud &cloud) const
 
 HomeView *ScreenFrame::openHome()
 {
-    if (!QTest::qWaitForWindowExposed(&m_window))
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
         return nullptr;
     m_navigator->setFirstView(ViewNavigator::factory<HomeView>());
     return home();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QWidget>
+#include <cstddef>
 #include <memory>
 
 class FakeClock;
@@ -18,15 +20,33 @@ class ViewNavigator;
 // Clock::Real. Make it after the model's reset (which puts the real clock back) and before the
 // model loads, so that the records carry the pinned time; against the fake cloud, let the cloud
 // follow the clock (followedBy).
+//
+// A test of the application window itself frames that window instead (hosting<T>()): the
+// clock and the slides as above, the application made after them, its navigator the frame's.
 class ScreenFrame {
 public:
     enum class Clock { Pinned, Real };
     explicit ScreenFrame(Clock clock = Clock::Pinned);
+    // A window of another size than the content box (a tablet, a small window).
+    explicit ScreenFrame(QSize size, Clock clock = Clock::Pinned);
     ~ScreenFrame();
     ScreenFrame(const ScreenFrame &) = delete;
     ScreenFrame &operator=(const ScreenFrame &) = delete;
 
-    QWidget *window() { return &m_window; }
+    // The application window T (with a navigator() of its own), made and shown once the clock is
+    // pinned; the frame owns it.
+    template <typename T> static std::unique_ptr<ScreenFrame> hosting(Clock clock = Clock::Pinned)
+    {
+        std::unique_ptr<ScreenFrame> frame(new ScreenFrame(clock, nullptr));
+        auto app = std::make_unique<T>();
+        ViewNavigator *navigator = app->navigator();
+        frame->host(std::move(app), navigator);
+        return frame;
+    }
+    // The application window of a frame made by hosting<T>(); null for the frame's own window.
+    template <typename T> T *application() const { return qobject_cast<T *>(m_window.get()); }
+
+    QWidget *window() { return m_window.get(); }
     ViewNavigator *navigator() const { return m_navigator; }
     // The clock in force; null with Clock::Real.
     FakeClock *clock() const;
@@ -56,7 +76,12 @@ public:
     static void drag(QWidget *widget, QPoint pos);
 
 private:
+    // The clock and the slides only; the window comes with host().
+    ScreenFrame(Clock clock, std::nullptr_t);
+    void host(std::unique_ptr<QWidget> window, ViewNavigator *navigator);
+
     std::unique_ptr<FakeClock> m_clock;
-    QWidget m_window;
+    std::unique_ptr<QWidget> m_window;
     ViewNavigator *m_navigator = nullptr;
+    bool m_ownNavigator = false;
 };

@@ -4,8 +4,9 @@
 #include "FakeCloud.h"
 #include "ModelEvents.h"
 #include "ModelReset.h"
+#include "Seams.h"
 
-SignedInCloud::SignedInCloud()
+SignedInCloud::SignedInCloud(Session session)
 {
     // The reset puts the real clock back, so it comes before the pinned one.
     TestSupport::resetModel();
@@ -13,7 +14,11 @@ SignedInCloud::SignedInCloud()
     m_cloud = std::make_unique<FakeCloud>();
     m_clock->drive(*m_cloud);
     m_started = m_cloud->start();
-    if (m_started)
+    if (!m_started)
+        return;
+    if (session == Session::Launched)
+        Seams::setLaunchParameters({{QStringLiteral("apiURL"), m_cloud->baseUrl()}});
+    else
         ModelEvents::signInTo(*m_cloud);
 }
 

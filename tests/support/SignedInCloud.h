@@ -19,9 +19,15 @@ class FakeCloud;
 //   ... ModelEvents::waitFor(Model::initData()) ... m_signedIn->cloud().requestCount(...) ...
 //
 // Going away it stops the cloud, lets the real clock run again and resets the model.
+//
+// Session::Launched starts as the application does against the cloud instead: the launch parameter
+// "apiURL" names it and nothing is signed in; the model's start (Model::init, or the application's)
+// reads it, and the test signs in through the sign-in request (TestSupport::signInAndLoad) or the
+// sign-in screens.
 class SignedInCloud {
 public:
-    SignedInCloud();
+    enum class Session { SignedIn, Launched };
+    explicit SignedInCloud(Session session = Session::SignedIn);
     ~SignedInCloud();
     SignedInCloud(const SignedInCloud &) = delete;
     SignedInCloud &operator=(const SignedInCloud &) = delete;

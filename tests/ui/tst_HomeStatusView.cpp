@@ -29,6 +29,7 @@
 #include "TestSupport.h"
 #include "standin/DetailView.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -80,6 +81,22 @@ class tst_HomeStatusView : public QObject {
     {
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
         QCoreApplication::processEvents();
+    }
+
+    // The rows and columns where the widget paints anything, on a clear ground.
+    static QRect inkRect(QWidget *widget)
+    {
+        QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) > 0)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return ink;
     }
 
     void shot(const QString &name)
@@ -203,6 +220,69 @@ private slots:
         QCOMPARE(view->status()->indoorTempValue()->label2()->text(), QString(".0"));
         QCOMPARE(view->status()->indoorTempValue()->gap(), -20);
         QVERIFY(!view->status()->indoorTempValue()->label2()->isHidden());
+    }
+
+    // The reading's labels are as big as their type: no digit of the number or its fraction is
+    // cut, in either unit, idle or awake.
+    void indoorReadingFitsItsLabels_data()
+    {
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QString>("roomTemp");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("F idle") << "F"
+                                << "72" << false;
+        QTest::newRow("F active") << "F"
+                                  << "72" << true;
+        QTest::newRow("C idle") << "C"
+                                << "21.5" << false;
+        QTest::newRow("C active") << "C"
+                                  << "21.5" << true;
+        QTest::newRow("C whole") << "C"
+                                 << "20" << false;
+    }
+    void indoorReadingFitsItsLabels()
+    {
+        QFETCH(QString, units);
+        QFETCH(QString, roomTemp);
+        QFETCH(bool, active);
+        Model::systemData()->setCfgem(units);
+        replaceStatus({{"<rt>61</rt>", "<rt>" + roomTemp + "</rt>"}});
+        HomeView *view = open();
+        QVERIFY(view);
+        if (active) {
+            tap(view);
+            QTRY_COMPARE(view->currentState(), HomeView::STATE_ACTIVE);
+        }
+        QCoreApplication::processEvents();
+        auto *reading = view->findChild<FloatingPointLabel *>(QStringLiteral("indoorTempValue"));
+        QVERIFY(reading && reading->isVisibleTo(view));
+        auto *whole = reading->findChild<QLabel *>(QStringLiteral("label1"));
+        auto *fraction = reading->findChild<QLabel *>(QStringLiteral("label2"));
+        QVERIFY(whole && fraction);
+        QCOMPARE(StyleSheet::styleName(whole), QStringLiteral("indoorTempLabel"));
+        QCOMPARE(StyleSheet::styleName(fraction), QStringLiteral("indoorTempLabelC"));
+        QCOMPARE(fraction->isVisibleTo(view), units == QLatin1String("C"));
+        for (QLabel *label : {whole, fraction}) {
+            if (!label->isVisibleTo(view))
+                continue;
+            const QString what = label->objectName() + QLatin1Char(' ') + label->text();
+            QVERIFY2(!label->text().isEmpty(), qPrintable(what));
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.height() <= label->contentsRect().height(), qPrintable(what));
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(what));
+            // The style sheet's box can place the text lower than the contents rectangle says: what
+            // the label paints must hold every row of the text's ink.
+            const QRect ink = inkRect(label);
+            const int glyphs = metrics.tightBoundingRect(label->text()).height();
+            QVERIFY2(ink.height() >= glyphs - 2,
+                     qPrintable(what + QStringLiteral(": %1 of %2 rows").arg(ink.height()).arg(glyphs)));
+            QVERIFY2(ink.bottom() < label->height() - 1, qPrintable(what));
+            // Nor does the reading's own box cut the label.
+            QVERIFY2(reading->rect().contains(label->geometry()), qPrintable(what));
+        }
+        shot(QStringLiteral("HomeView_indoorTemp_") +
+             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 
     void disconnectionBanner()

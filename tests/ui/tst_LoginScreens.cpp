@@ -3,6 +3,7 @@
 #include "Seams.h"
 #include "UiSeams.h"
 #include "ViewNavigator.h"
+#include "components/BusyIndicatorContainer.h"
 #include "components/VectorImage.h"
 #include "data/Model.h"
 #include "net/MySolvaneSession.h"
@@ -14,6 +15,7 @@
 #include "TestSupport.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QPushButton>
@@ -178,6 +180,51 @@ private slots:
         Screenshots::save(m_app.get(), QStringLiteral("LoginView_") + brand);
         login->setCurrentState(LoginViewBase::STATE_LOADING);
         Screenshots::save(m_app.get(), QStringLiteral("LoginView_loading_") + brand);
+    }
+
+    // While signing in, the busy indicator sits over the form's card, where the controls wait, on
+    // the desktop window and on a phone alike.
+    void busyIndicatorOverTheForm_data()
+    {
+        QTest::addColumn<bool>("scrolling");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("scrolling 960x540") << true << QSize(960, 540);
+        QTest::newRow("scrolling phone") << true << QSize(640, 360);
+        QTest::newRow("fixed 960x540") << false << QSize(960, 540);
+        QTest::newRow("fixed phone") << false << QSize(640, 360);
+    }
+    void busyIndicatorOverTheForm()
+    {
+        QFETCH(bool, scrolling);
+        QFETCH(QSize, size);
+        ScreenFrame frame;
+        frame.window()->resize(size);
+        frame.navigator()->setGeometry(frame.window()->rect());
+        frame.navigator()->setFirstView(scrolling ? ViewNavigator::factory<LoginViewScrolling>()
+                                                  : ViewNavigator::factory<LoginView>());
+        auto *login = qobject_cast<LoginViewBase *>(frame.top());
+        QVERIFY(login);
+        QVERIFY(QTest::qWaitForWindowExposed(frame.window()));
+        login->setCurrentState(LoginViewBase::STATE_LOADING);
+        QCoreApplication::processEvents();
+        BusyIndicatorContainer *busy = login->busyIndicator();
+        QVERIFY(busy && busy->isVisibleTo(login));
+        auto *card = login->findChild<QFrame *>(QStringLiteral("loginCard"));
+        QVERIFY(card);
+        const QRect form(card->mapTo(login, QPoint()), card->size());
+        const QPoint centre = busy->mapTo(login, busy->rect().center());
+        const QString where = QStringLiteral("indicator at (%1, %2), form (%3, %4, %5 x %6)")
+                                  .arg(centre.x())
+                                  .arg(centre.y())
+                                  .arg(form.x())
+                                  .arg(form.y())
+                                  .arg(form.width())
+                                  .arg(form.height());
+        QVERIFY2(form.contains(centre), qPrintable(where));
+        QVERIFY2((centre - form.center()).manhattanLength() <= 4, qPrintable(where));
+        Screenshots::save(
+            frame.window(),
+            QStringLiteral("%1_loading_%2x%3").arg(login->objectName()).arg(size.width()).arg(size.height()));
     }
 };
 

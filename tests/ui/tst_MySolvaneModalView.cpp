@@ -1,7 +1,6 @@
 #include "NavigatorScreen.h"
 #include "ScreenFrame.h"
 #include "ViewNavigator.h"
-#include "components/VectorImage.h"
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
 #include "managers/MySolvanePopupManager.h"
@@ -22,31 +21,16 @@ using standin::ZoneNameEditView;
 
 namespace {
 
-// The demo system under a home screen, with the edit screen pushed over it.
-struct EditFrame {
-    QWidget window;
-    ViewNavigator *navigator = nullptr;
-    EditFrame()
+// The demo system under a home screen, with the edit screen pushed over it (open).
+struct EditFrame : ScreenFrame {
+    void open()
     {
-        window.resize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT);
-        auto *background = new VectorImage(QStringLiteral("appBackground_halvern"), &window);
-        background->setScaleMode(VectorImage::SCALE_ZOOM);
-        background->setGeometry(window.rect());
-        navigator = new ViewNavigator(&window);
-        navigator->setGeometry(window.rect());
-        window.show();
-        navigator->setFirstView(ViewNavigator::factory<standin::HomeView>());
-        navigator->pushView(ViewNavigator::factory<ZoneNameEditView>());
+        navigator()->setFirstView(ViewNavigator::factory<standin::HomeView>());
+        navigator()->pushView(ViewNavigator::factory<ZoneNameEditView>());
     }
-    ZoneNameEditView *edit() const { return qobject_cast<ZoneNameEditView *>(ScreenFrame::topOf(navigator)); }
-    DetailView *detail() const { return qobject_cast<DetailView *>(ScreenFrame::topOf(navigator)); }
+    ZoneNameEditView *edit() const { return top<ZoneNameEditView>(); }
+    DetailView *detail() const { return top<DetailView>(); }
 };
-
-void click(QWidget *widget)
-{
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
-                      widget->mapTo(widget->window(), widget->rect().center()));
-}
 
 void rename(ZoneNameEditView *edit, const QString &name)
 {
@@ -72,16 +56,20 @@ QString zoneName()
 class tst_MySolvaneModalView : public QObject {
     Q_OBJECT
     QString m_original;
+    std::unique_ptr<EditFrame> m_frame;
+
+    EditFrame &open()
+    {
+        m_frame->open();
+        return *m_frame;
+    }
 
 private slots:
-    void initTestCase()
-    {
-        ViewNavigator::setTransitionsEnabled(false);
-        qApp->setStyleSheet(StyleSheet::text(0x1B499B));
-    }
+    void initTestCase() { qApp->setStyleSheet(StyleSheet::text(0x1B499B)); }
     void init()
     {
         TestSupport::resetModel();
+        m_frame = std::make_unique<EditFrame>();
         Model::initDemoData();
         QVERIFY(Model::systemData());
         m_original = zoneName();
@@ -92,13 +80,14 @@ private slots:
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
+        m_frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TestSupport::resetModel();
     }
 
     void labelsAndRestorePointOnEntry()
     {
-        EditFrame frame;
+        EditFrame &frame = open();
         ZoneNameEditView *edit = frame.edit();
         QVERIFY(edit);
         QCOMPARE(edit->backButton()->text(), QStringLiteral("Cancel"));
@@ -106,17 +95,17 @@ private slots:
         QVERIFY(Model::systemDataRestorePoint());
         QVERIFY(Model::systemDataRestorePoint() != Model::systemData());
         QCOMPARE(Model::systemDataRestorePoint()->getZoneName(1), m_original);
-        QVERIFY(MySolvaneModalView::isEditOpen(frame.navigator));
-        Screenshots::save(&frame.window, QStringLiteral("MySolvaneModalView_ZoneNameEditView"));
+        QVERIFY(MySolvaneModalView::isEditOpen(frame.navigator()));
+        Screenshots::save(frame.window(), QStringLiteral("MySolvaneModalView_ZoneNameEditView"));
     }
 
     void saveWithoutEditsClosesAtOnce()
     {
-        EditFrame frame;
-        click(frame.edit()->doneButton());
-        QCOMPARE(frame.navigator->length(), 1);
+        EditFrame &frame = open();
+        ScreenFrame::click(frame.edit()->doneButton());
+        QCOMPARE(frame.navigator()->length(), 1);
         QCOMPARE(ZoneNameEditView::completeCount, 0);
-        QVERIFY(!MySolvaneModalView::isEditOpen(frame.navigator));
+        QVERIFY(!MySolvaneModalView::isEditOpen(frame.navigator()));
     }
 
     void cancelPutsTheEntryStateBack_data()
@@ -128,15 +117,15 @@ private slots:
     void cancelPutsTheEntryStateBack()
     {
         QFETCH(bool, byBackKey);
-        EditFrame frame;
+        EditFrame &frame = open();
         rename(frame.edit(), QStringLiteral("Den"));
         QCOMPARE(zoneName(), QStringLiteral("Den"));
         QVERIFY(frame.edit()->viewHasChanges());
         if (byBackKey)
-            backKey(frame.navigator);
+            backKey(frame.navigator());
         else
-            click(frame.edit()->backButton());
-        QCOMPARE(frame.navigator->length(), 1);
+            ScreenFrame::click(frame.edit()->backButton());
+        QCOMPARE(frame.navigator()->length(), 1);
         QCOMPARE(zoneName(), m_original);
         QVERIFY(!Model::systemHasChanges());
         QCOMPARE(ZoneNameEditView::completeCount, 0);
@@ -144,11 +133,11 @@ private slots:
 
     void editsBeforeAChildScreenStillCountForSave()
     {
-        EditFrame frame;
+        EditFrame &frame = open();
         rename(frame.edit(), QStringLiteral("Den"));
-        click(frame.edit()->detailsButton());
+        ScreenFrame::click(frame.edit()->detailsButton());
         QVERIFY(frame.detail());
-        click(frame.detail()->backButton());
+        ScreenFrame::click(frame.detail()->backButton());
 
         ZoneNameEditView *rebuilt = frame.edit();
         QVERIFY(rebuilt);
@@ -157,52 +146,52 @@ private slots:
         // The restore point of the first entry stays.
         QCOMPARE(Model::systemDataRestorePoint()->getZoneName(1), m_original);
 
-        click(rebuilt->doneButton());
+        ScreenFrame::click(rebuilt->doneButton());
         QCOMPARE(ZoneNameEditView::completeCount, 1);
-        QCOMPARE(frame.navigator->length(), 1);
+        QCOMPARE(frame.navigator()->length(), 1);
         QCOMPARE(zoneName(), QStringLiteral("Den"));
         QVERIFY(!Model::systemHasChanges()); // demo mode: cleared without sending
     }
 
     void aChildsReturnedChangeMarksTheScreen()
     {
-        EditFrame frame;
+        EditFrame &frame = open();
         QVERIFY(!frame.edit()->viewHasChanges());
-        click(frame.edit()->detailsButton());
-        click(frame.detail()->changeButton());
-        click(frame.detail()->backButton());
+        ScreenFrame::click(frame.edit()->detailsButton());
+        ScreenFrame::click(frame.detail()->changeButton());
+        ScreenFrame::click(frame.detail()->backButton());
         QVERIFY(frame.edit()->viewHasChanges());
-        click(frame.edit()->doneButton());
+        ScreenFrame::click(frame.edit()->doneButton());
         QCOMPARE(ZoneNameEditView::completeCount, 1);
     }
 
     void cancelAfterAChildStillReturnsToTheFirstEntry()
     {
-        EditFrame frame;
+        EditFrame &frame = open();
         rename(frame.edit(), QStringLiteral("Den"));
-        click(frame.edit()->detailsButton());
-        click(frame.detail()->backButton());
-        QVERIFY(MySolvaneModalView::isEditOpen(frame.navigator));
-        click(frame.edit()->backButton());
+        ScreenFrame::click(frame.edit()->detailsButton());
+        ScreenFrame::click(frame.detail()->backButton());
+        QVERIFY(MySolvaneModalView::isEditOpen(frame.navigator()));
+        ScreenFrame::click(frame.edit()->backButton());
         QCOMPARE(zoneName(), m_original);
-        QVERIFY(!MySolvaneModalView::isEditOpen(frame.navigator));
+        QVERIFY(!MySolvaneModalView::isEditOpen(frame.navigator()));
     }
 
     void aSecondEditScreenEnteredFreshReplacesTheRestorePoint()
     {
-        EditFrame frame;
+        EditFrame &frame = open();
         rename(frame.edit(), QStringLiteral("Den"));
-        frame.navigator->pushView(ViewNavigator::factory<ZoneNameEditView>());
+        frame.navigator()->pushView(ViewNavigator::factory<ZoneNameEditView>());
         QVERIFY(frame.edit());
         QCOMPARE(Model::systemDataRestorePoint()->getZoneName(1), QStringLiteral("Den"));
         rename(frame.edit(), QStringLiteral("Attic"));
-        click(frame.edit()->doneButton());
-        QCOMPARE(frame.navigator->length(), 2);
+        ScreenFrame::click(frame.edit()->doneButton());
+        QCOMPARE(frame.navigator()->length(), 2);
         QCOMPARE(zoneName(), QStringLiteral("Attic"));
 
         // The first screen, rebuilt, takes no new restore point; its Cancel goes back to the
         // second screen's entry.
-        click(frame.edit()->backButton());
+        ScreenFrame::click(frame.edit()->backButton());
         QCOMPARE(zoneName(), QStringLiteral("Den"));
     }
 };

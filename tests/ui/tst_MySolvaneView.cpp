@@ -3,7 +3,6 @@
 #include "ViewNavigator.h"
 #include "components/ArtButton.h"
 #include "components/InfoContainer.h"
-#include "components/VectorImage.h"
 #include "data/Model.h"
 #include "managers/MySolvanePopupManager.h"
 #include "skins/StyleSheet.h"
@@ -13,6 +12,7 @@
 #include "TestSupport.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -52,32 +52,6 @@ private:
     bool m_avoid;
 };
 
-// The window as the application shows it: the brand background behind the navigator.
-struct Frame {
-    QWidget window;
-    ViewNavigator *navigator = nullptr;
-    explicit Frame(QSize size = QSize(Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT))
-    {
-        window.resize(size);
-        auto *background = new VectorImage(QStringLiteral("appBackground_halvern"), &window);
-        background->setScaleMode(VectorImage::SCALE_ZOOM);
-        background->setGeometry(window.rect());
-        navigator = new ViewNavigator(&window);
-        navigator->setGeometry(window.rect());
-        window.show();
-    }
-    MySolvaneView *top() const { return qobject_cast<MySolvaneView *>(ScreenFrame::topOf(navigator)); }
-};
-
-// A click as the window system delivers it, so the tap mechanism sees it.
-void click(QWidget *widget, QPoint pos = {})
-{
-    if (pos.isNull())
-        pos = widget->rect().center();
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
-                      widget->mapTo(widget->window(), pos));
-}
-
 ScreenFactory helpScreen(const QString &key)
 {
     return [key] { return new HelpScreen(key); };
@@ -88,11 +62,7 @@ ScreenFactory helpScreen(const QString &key)
 class tst_MySolvaneView : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        ViewNavigator::setTransitionsEnabled(false);
-        qApp->setStyleSheet(StyleSheet::text(0x1B499B));
-    }
+    void initTestCase() { qApp->setStyleSheet(StyleSheet::text(0x1B499B)); }
     void init()
     {
         TestSupport::resetModel();
@@ -107,10 +77,10 @@ private slots:
 
     void bareScreenIsAnEmptyFrameThatGoesBack()
     {
-        Frame frame;
-        frame.navigator->setFirstView(helpScreen(QString()));
-        frame.navigator->pushView(ViewNavigator::factory<MySolvaneView>());
-        MySolvaneView *bare = frame.top();
+        ScreenFrame frame;
+        frame.navigator()->setFirstView(helpScreen(QString()));
+        frame.navigator()->pushView(ViewNavigator::factory<MySolvaneView>());
+        MySolvaneView *bare = frame.top<MySolvaneView>();
         QVERIFY(bare);
         QCOMPARE(bare->states(), (QStringList{"default", "info", "loading"}));
         QCOMPARE(bare->currentState(), QStringLiteral("default"));
@@ -119,25 +89,36 @@ private slots:
         QVERIFY(!bare->infoButton()->isVisible());
         QVERIFY(bare->backButton()->isVisible());
         QVERIFY(bare->doneButton()->isVisible());
-        Screenshots::save(&frame.window, QStringLiteral("MySolvaneView_bare"));
+        Screenshots::save(frame.window(), QStringLiteral("MySolvaneView_bare"));
 
         // No content: the done button has no action.
-        click(bare->doneButton());
-        QCOMPARE(frame.navigator->length(), 2);
-        QCOMPARE(frame.top(), bare);
+        ScreenFrame::click(bare->doneButton());
+        QCOMPARE(frame.navigator()->length(), 2);
+        QCOMPARE(frame.top<MySolvaneView>(), bare);
 
-        click(bare->backButton());
-        QCOMPARE(frame.navigator->length(), 1);
+        ScreenFrame::click(bare->backButton());
+        QCOMPARE(frame.navigator()->length(), 1);
+    }
+
+    // A screen built and discarded before its creation completed (never on a stack) frees its
+    // content with it.
+    void contentGoesWithAScreenNeverCreated()
+    {
+        auto *screen = new HelpScreen(QString());
+        const QPointer<QLabel> label = screen->label;
+        QCOMPARE(label->parentWidget(), screen->contentContainer());
+        delete screen;
+        QVERIFY(label.isNull());
     }
 
     void doneGoesToTheFirstScreen()
     {
-        Frame frame;
-        frame.navigator->setFirstView(helpScreen(QString()));
+        ScreenFrame frame;
+        frame.navigator()->setFirstView(helpScreen(QString()));
         for (int i = 0; i < 3; ++i)
-            frame.navigator->pushView(helpScreen(QString()));
-        click(frame.top()->doneButton());
-        QCOMPARE(frame.navigator->length(), 1);
+            frame.navigator()->pushView(helpScreen(QString()));
+        ScreenFrame::click(frame.top<MySolvaneView>()->doneButton());
+        QCOMPARE(frame.navigator()->length(), 1);
     }
 
     void popToViewIndex_data()
@@ -153,48 +134,48 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(int, left);
-        Frame frame;
-        frame.navigator->setFirstView(helpScreen(QString()));
+        ScreenFrame frame;
+        frame.navigator()->setFirstView(helpScreen(QString()));
         for (int i = 0; i < 4; ++i)
-            frame.navigator->pushView(helpScreen(QString()));
-        frame.top()->popToViewIndex(index);
-        QCOMPARE(frame.navigator->length(), left);
-        QVERIFY(frame.top());
+            frame.navigator()->pushView(helpScreen(QString()));
+        frame.top<MySolvaneView>()->popToViewIndex(index);
+        QCOMPARE(frame.navigator()->length(), left);
+        QVERIFY(frame.top<MySolvaneView>());
     }
 
     void helpShowsTheKeysPagesAndTapsLeaveIt()
     {
-        Frame frame;
-        frame.navigator->setFirstView(helpScreen(QStringLiteral("pagedHelp")));
-        MySolvaneView *screen = frame.top();
+        ScreenFrame frame;
+        frame.navigator()->setFirstView(helpScreen(QStringLiteral("pagedHelp")));
+        MySolvaneView *screen = frame.top<MySolvaneView>();
         QVERIFY(screen->infoButton()->isVisible());
         QVERIFY(!screen->infoPopup());
 
-        click(screen->infoButton());
+        ScreenFrame::click(screen->infoButton());
         QCOMPARE(screen->currentState(), QStringLiteral("info"));
         InfoContainer *help = screen->infoPopup();
         QVERIFY(help && help->isVisible());
         QCOMPARE(help->pages(), InfoContainer::parse(Texts::help(QStringLiteral("pagedHelp"))));
         QCOMPARE(help->pageCount(), 2);
         QCOMPARE(help->title(), QStringLiteral("Heating"));
-        Screenshots::save(&frame.window, QStringLiteral("MySolvaneView_info"));
+        Screenshots::save(frame.window(), QStringLiteral("MySolvaneView_info"));
 
         // A tap inside the help changes nothing; one on the background closes it.
-        click(help);
+        ScreenFrame::click(help);
         QCOMPARE(screen->currentState(), QStringLiteral("info"));
-        click(screen->contentContainer(), QPoint(5, screen->contentContainer()->height() - 5));
+        ScreenFrame::click(screen->contentContainer(), QPoint(5, screen->contentContainer()->height() - 5));
         QCOMPARE(screen->currentState(), QStringLiteral("default"));
         QVERIFY(!help->isVisible());
 
         // The help button toggles, and the pop-up is built once.
-        click(screen->infoButton());
+        ScreenFrame::click(screen->infoButton());
         QCOMPARE(screen->infoPopup(), help);
-        click(screen->infoButton());
+        ScreenFrame::click(screen->infoButton());
         QCOMPARE(screen->currentState(), QStringLiteral("default"));
 
         // A tap on a label of the content is no background tap.
-        click(screen->infoButton());
-        click(static_cast<HelpScreen *>(screen)->label);
+        ScreenFrame::click(screen->infoButton());
+        ScreenFrame::click(static_cast<HelpScreen *>(screen)->label);
         QCOMPARE(screen->currentState(), QStringLiteral("info"));
     }
 
@@ -217,9 +198,9 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, body);
         QFETCH(bool, buttonShown);
-        Frame frame;
-        frame.navigator->setFirstView(helpScreen(key));
-        MySolvaneView *screen = frame.top();
+        ScreenFrame frame;
+        frame.navigator()->setFirstView(helpScreen(key));
+        MySolvaneView *screen = frame.top<MySolvaneView>();
         QCOMPARE(screen->infoButton()->isVisible(), buttonShown);
         screen->setCurrentState(QStringLiteral("info"));
         QCOMPARE(screen->infoPopup()->body(), body);
@@ -233,18 +214,18 @@ private slots:
 
     void loadingDisablesTheControlsAndABackgroundTapEndsIt()
     {
-        Frame frame;
-        frame.navigator->setFirstView(helpScreen(QStringLiteral("standard")));
-        MySolvaneView *screen = frame.top();
+        ScreenFrame frame;
+        frame.navigator()->setFirstView(helpScreen(QStringLiteral("standard")));
+        MySolvaneView *screen = frame.top<MySolvaneView>();
         screen->setCurrentState(QStringLiteral("loading"));
         QVERIFY(screen->isBusyIndicatorShown());
         for (QWidget *w :
              {screen->contentContainer(), static_cast<QWidget *>(screen->infoButton()),
               static_cast<QWidget *>(screen->backButton()), static_cast<QWidget *>(screen->doneButton())})
             QVERIFY(!w->isEnabled());
-        Screenshots::save(&frame.window, QStringLiteral("MySolvaneView_loading"));
+        Screenshots::save(frame.window(), QStringLiteral("MySolvaneView_loading"));
         // No save of this screen is in flight: a background tap ends the busy state.
-        click(screen, QPoint(3, screen->height() - 3));
+        ScreenFrame::click(screen, QPoint(3, screen->height() - 3));
         QCOMPARE(screen->currentState(), QStringLiteral("default"));
         QVERIFY(!screen->isBusyIndicatorShown());
         QVERIFY(screen->backButton()->isEnabled());
@@ -255,15 +236,15 @@ private slots:
     {
         Model::setDisplaysContentBorder(true);
         Model::setBottomSafeArea(24);
-        Frame frame(QSize(1024, 768));
-        frame.navigator->setFirstView(helpScreen(QStringLiteral("standard")));
-        MySolvaneView *screen = frame.top();
+        ScreenFrame frame(QSize(1024, 768));
+        frame.navigator()->setFirstView(helpScreen(QStringLiteral("standard")));
+        MySolvaneView *screen = frame.top<MySolvaneView>();
         auto *box = screen->findChild<QWidget *>(QStringLiteral("viewFrame"));
         QVERIFY(box);
         QCOMPARE(box->geometry(), QRect(32, 114, Model::MAX_CONTENT_WIDTH, Model::MAX_CONTENT_HEIGHT));
         QCOMPARE(StyleSheet::styleName(box), QStringLiteral("contentBorder"));
         QCOMPARE(screen->contentContainer()->layout()->contentsMargins().bottom(), 24);
-        Screenshots::save(&frame.window, QStringLiteral("MySolvaneView_tablet"));
+        Screenshots::save(frame.window(), QStringLiteral("MySolvaneView_tablet"));
         // The flag follows the model.
         Model::setDisplaysContentBorder(false);
         QCOMPARE(StyleSheet::styleName(box), QString());
@@ -271,22 +252,22 @@ private slots:
 
     void returnedObjects()
     {
-        Frame frame;
-        frame.navigator->setFirstView(helpScreen(QString()));
-        MySolvaneView *bare = frame.top();
+        ScreenFrame frame;
+        frame.navigator()->setFirstView(helpScreen(QString()));
+        MySolvaneView *bare = frame.top<MySolvaneView>();
         const ViewData first = bare->createReturnObject();
         const ViewData second = bare->createReturnObject();
         QVERIFY(first && second);
         QVERIFY(first != second);
 
         const auto data = std::make_shared<FlagData>(false, false);
-        frame.navigator->pushView(helpScreen(QString()), data);
-        QCOMPARE(frame.top()->createReturnObject(), ViewData(data));
-        frame.navigator->popView();
+        frame.navigator()->pushView(helpScreen(QString()), data);
+        QCOMPARE(frame.top<MySolvaneView>()->createReturnObject(), ViewData(data));
+        frame.navigator()->popView();
         // The rebuilt first screen reads the very data object the popped screen returned.
-        QCOMPARE(static_cast<HelpScreen *>(frame.top())->getReturnedObject(), ViewData(data));
-        frame.navigator->pushView(helpScreen(QString()));
-        QVERIFY(!static_cast<HelpScreen *>(frame.top())->getReturnedObject());
+        QCOMPARE(static_cast<HelpScreen *>(frame.top<MySolvaneView>())->getReturnedObject(), ViewData(data));
+        frame.navigator()->pushView(helpScreen(QString()));
+        QVERIFY(!static_cast<HelpScreen *>(frame.top<MySolvaneView>())->getReturnedObject());
     }
 
     void initDataTakesTheDataObjectsFlag_data()
@@ -302,30 +283,30 @@ private slots:
     {
         QFETCH(ViewData, data);
         QFETCH(bool, changed);
-        Frame frame;
-        frame.navigator->setFirstView(helpScreen(QString()), data);
-        QCOMPARE(frame.top()->viewHasChanges(), changed);
+        ScreenFrame frame;
+        frame.navigator()->setFirstView(helpScreen(QString()), data);
+        QCOMPARE(frame.top<MySolvaneView>()->viewHasChanges(), changed);
     }
 
     void doneClosesOnlyThisScreenWhenItsDataSaysSo()
     {
-        Frame frame;
-        frame.navigator->setFirstView(helpScreen(QString()));
-        frame.navigator->pushView(helpScreen(QString()));
-        frame.navigator->pushView(helpScreen(QString()), std::make_shared<FlagData>(false, true));
-        click(frame.top()->doneButton());
-        QCOMPARE(frame.navigator->length(), 2);
-        click(frame.top()->doneButton());
-        QCOMPARE(frame.navigator->length(), 1);
+        ScreenFrame frame;
+        frame.navigator()->setFirstView(helpScreen(QString()));
+        frame.navigator()->pushView(helpScreen(QString()));
+        frame.navigator()->pushView(helpScreen(QString()), std::make_shared<FlagData>(false, true));
+        ScreenFrame::click(frame.top<MySolvaneView>()->doneButton());
+        QCOMPARE(frame.navigator()->length(), 2);
+        ScreenFrame::click(frame.top<MySolvaneView>()->doneButton());
+        QCOMPARE(frame.navigator()->length(), 1);
     }
 
     void syncThatEndsBeforeItReturnsRunsItsHookOnce()
     {
         // In demo mode the model announces "complete" before syncData() returns.
         Model::initDemoData();
-        Frame frame;
-        frame.navigator->setFirstView(helpScreen(QString()));
-        auto *screen = static_cast<HelpScreen *>(frame.top());
+        ScreenFrame frame;
+        frame.navigator()->setFirstView(helpScreen(QString()));
+        auto *screen = static_cast<HelpScreen *>(frame.top<MySolvaneView>());
         screen->syncSystemData();
         QCOMPARE(screen->completes, 1);
         QCOMPARE(screen->errors, 0);

@@ -5,7 +5,6 @@
 #include "components/ArtButton.h"
 #include "components/BusyIndicatorContainer.h"
 #include "components/InfoContainer.h"
-#include "components/VectorImage.h"
 #include "managers/MySolvanePopupManager.h"
 #include "skins/InfoContainerSkin.h"
 #include "skins/StyleSheet.h"
@@ -59,22 +58,10 @@ protected:
     }
 };
 
-// The window as the application shows it: the brand background behind the navigator.
-struct Frame {
-    QWidget window;
-    ViewNavigator *navigator = nullptr;
-    Frame()
-    {
-        window.resize(960, 540);
-        auto *background = new VectorImage(QStringLiteral("appBackground_halvern"), &window);
-        background->setScaleMode(VectorImage::SCALE_ZOOM);
-        background->setGeometry(window.rect());
-        navigator = new ViewNavigator(&window);
-        navigator->setGeometry(window.rect());
-        navigator->setFirstView(ViewNavigator::factory<SampleScreen>());
-        window.show();
-    }
-    SampleScreen *screen() const { return static_cast<SampleScreen *>(ScreenFrame::topOf(navigator)); }
+// The window as the application shows it, the sample screen first.
+struct Frame : ScreenFrame {
+    Frame() { navigator()->setFirstView(ViewNavigator::factory<SampleScreen>()); }
+    SampleScreen *screen() const { return static_cast<SampleScreen *>(top()); }
 };
 
 QPoint centreIn(const QWidget *child, const QWidget *area)
@@ -87,11 +74,7 @@ QPoint centreIn(const QWidget *child, const QWidget *area)
 class tst_Popups : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        ViewNavigator::setTransitionsEnabled(false);
-        qApp->setStyleSheet(StyleSheet::text(0x1B499B));
-    }
+    void initTestCase() { qApp->setStyleSheet(StyleSheet::text(0x1B499B)); }
     void cleanup()
     {
         MySolvanePopupManager::closePopup();
@@ -101,36 +84,36 @@ private slots:
     void alertOpensCentredAndModalAndClosesByItsButton()
     {
         Frame frame;
-        QVERIFY(QTest::qWaitForWindowExposed(&frame.window));
+        QVERIFY(QTest::qWaitForWindowExposed(frame.window()));
         QVERIFY(!MySolvanePopupManager::isPopupOpen());
         MySolvanePopupManager::closePopup(); // nothing open: nothing happens
 
         auto *alert = AlertPopupContainer::show(
-            frame.navigator->screenArea(), QStringLiteral("The changes could not be saved. (Code: 9x500)"));
+            frame.navigator()->screenArea(), QStringLiteral("The changes could not be saved. (Code: 9x500)"));
         QVERIFY(MySolvanePopupManager::isPopupOpen());
         QCOMPARE(MySolvanePopupManager::popup(), alert);
-        QCOMPARE(MySolvanePopupManager::owner(), frame.navigator->screenArea());
+        QCOMPARE(MySolvanePopupManager::owner(), frame.navigator()->screenArea());
         QCOMPARE(alert->closeButton()->text(), QStringLiteral("OK"));
         QCOMPARE(alert->width(), AlertPopupContainer::WIDTH);
         QVERIFY(alert->isVisible());
-        QCOMPARE(centreIn(alert, frame.navigator), frame.navigator->rect().center());
-        Screenshots::save(&frame.window, QStringLiteral("AlertPopupContainer"));
+        QCOMPARE(centreIn(alert, frame.navigator()), frame.navigator()->rect().center());
+        Screenshots::save(frame.window(), QStringLiteral("AlertPopupContainer"));
 
         // Modal: a click on the screen behind goes nowhere.
         SampleScreen *screen = frame.screen();
         QSignalSpy behind(screen->button, &QPushButton::clicked);
-        QTest::mouseClick(frame.window.windowHandle(), Qt::LeftButton, {},
-                          centreIn(screen->button, &frame.window));
+        QTest::mouseClick(frame.window()->windowHandle(), Qt::LeftButton, {},
+                          centreIn(screen->button, frame.window()));
         QCOMPARE(behind.count(), 0);
 
         // The owner resized: the pop-up is centred again.
-        frame.window.resize(700, 500);
-        frame.navigator->resize(700, 500);
-        QCOMPARE(centreIn(alert, frame.navigator), frame.navigator->rect().center());
+        frame.window()->resize(700, 500);
+        frame.navigator()->resize(700, 500);
+        QCOMPARE(centreIn(alert, frame.navigator()), frame.navigator()->rect().center());
 
         QSignalSpy closed(alert, &PopUpContainer::closed);
-        QTest::mouseClick(frame.window.windowHandle(), Qt::LeftButton, {},
-                          centreIn(alert->closeButton(), &frame.window));
+        QTest::mouseClick(frame.window()->windowHandle(), Qt::LeftButton, {},
+                          centreIn(alert->closeButton(), frame.window()));
         QCOMPARE(closed.count(), 1);
         QVERIFY(!MySolvanePopupManager::isPopupOpen());
         QVERIFY(!alert->isVisible());
@@ -138,25 +121,25 @@ private slots:
         MySolvanePopupManager::closePopup();
         QCOMPARE(closed.count(), 1);
         // Closed, it no longer blocks the screen.
-        QTest::mouseClick(frame.window.windowHandle(), Qt::LeftButton, {},
-                          centreIn(screen->button, &frame.window));
+        QTest::mouseClick(frame.window()->windowHandle(), Qt::LeftButton, {},
+                          centreIn(screen->button, frame.window()));
         QCOMPARE(behind.count(), 1);
     }
 
     void modalPopupTakesAllInput()
     {
         Frame frame;
-        frame.navigator->pushView(ViewNavigator::factory<SampleScreen>());
+        frame.navigator()->pushView(ViewNavigator::factory<SampleScreen>());
         SampleScreen *screen = frame.screen();
-        frame.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&frame.window));
+        frame.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.window()));
         screen->field->setFocus();
         QTest::keyClick(screen->field, Qt::Key_A);
         QCOMPARE(screen->field->text(), QStringLiteral("a"));
         QTest::keyClick(screen, Qt::Key_Menu);
         QCOMPARE(screen->menuKeys, 1);
 
-        auto *alert = AlertPopupContainer::show(frame.navigator->screenArea(), QStringLiteral("Saved."));
+        auto *alert = AlertPopupContainer::show(frame.navigator()->screenArea(), QStringLiteral("Saved."));
         const auto insideAlert = [alert] {
             QWidget *focused = QApplication::focusWidget();
             return focused && (focused == alert || alert->isAncestorOf(focused));
@@ -165,9 +148,9 @@ private slots:
         // The device's keys stop at the pop-up: back pops nothing, menu reaches no screen.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Back);
         QTest::keyClick(screen, Qt::Key_Back);
-        QTest::keyClick(frame.navigator, Qt::Key_Back);
+        QTest::keyClick(frame.navigator(), Qt::Key_Back);
         QTest::keyClick(screen, Qt::Key_Menu);
-        QCOMPARE(frame.navigator->length(), 2);
+        QCOMPARE(frame.navigator()->length(), 2);
         QCOMPARE(screen->menuKeys, 1);
         QVERIFY(MySolvanePopupManager::isPopupOpen());
         // The focus does not reach the controls behind it, nor do their keys.
@@ -183,17 +166,17 @@ private slots:
         screen->field->setFocus();
         QTest::keyClick(screen->field, Qt::Key_C);
         QCOMPARE(screen->field->text(), QStringLiteral("ac"));
-        QTest::keyClick(frame.navigator, Qt::Key_Back);
-        QCOMPARE(frame.navigator->length(), 1);
+        QTest::keyClick(frame.navigator(), Qt::Key_Back);
+        QCOMPARE(frame.navigator()->length(), 1);
     }
 
     void secondPopupReplacesTheFirstWithoutClosingIt()
     {
         Frame frame;
-        auto *first = AlertPopupContainer::show(frame.navigator, QStringLiteral("First"));
+        auto *first = AlertPopupContainer::show(frame.navigator(), QStringLiteral("First"));
         QSignalSpy firstClosed(first, &PopUpContainer::closed);
         QPointer<AlertPopupContainer> firstAlive(first);
-        auto *second = AlertPopupContainer::show(frame.navigator, QStringLiteral("Second"));
+        auto *second = AlertPopupContainer::show(frame.navigator(), QStringLiteral("Second"));
         QCOMPARE(firstClosed.count(), 0);
         QVERIFY(!first->isVisible());
         QCOMPARE(MySolvanePopupManager::popup(), second);
@@ -210,24 +193,24 @@ private slots:
     {
         Frame frame;
         auto *alert =
-            AlertPopupContainer::show(frame.navigator->screenArea(), QStringLiteral("Saved with errors"));
-        frame.navigator->popToFirstView();
-        frame.navigator->replaceView(ViewNavigator::factory<SampleScreen>());
+            AlertPopupContainer::show(frame.navigator()->screenArea(), QStringLiteral("Saved with errors"));
+        frame.navigator()->popToFirstView();
+        frame.navigator()->replaceView(ViewNavigator::factory<SampleScreen>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(alert->isVisible());
         QVERIFY(MySolvanePopupManager::isPopupOpen());
         // Still on top: the pop-up is what is under its own centre.
-        QWidget *hit = frame.window.childAt(centreIn(alert, &frame.window));
+        QWidget *hit = frame.window()->childAt(centreIn(alert, frame.window()));
         QVERIFY(hit == alert || alert->isAncestorOf(hit));
     }
 
     void heightFollowsTheMessage()
     {
         Frame frame;
-        auto *shortAlert = AlertPopupContainer::show(frame.navigator, QStringLiteral("Done."));
+        auto *shortAlert = AlertPopupContainer::show(frame.navigator(), QStringLiteral("Done."));
         const int shortHeight = shortAlert->height();
         auto *longAlert = AlertPopupContainer::show(
-            frame.navigator,
+            frame.navigator(),
             QStringLiteral("The wall control did not answer. Check that it is connected to the "
                            "internet, then try again in a few minutes."));
         QVERIFY(longAlert->height() > shortHeight + 20);
@@ -315,7 +298,7 @@ private slots:
     void helpAndBusyScreenshots()
     {
         Frame frame;
-        QVERIFY(QTest::qWaitForWindowExposed(&frame.window));
+        QVERIFY(QTest::qWaitForWindowExposed(frame.window()));
         SampleScreen *screen = frame.screen();
         auto *info = new InfoContainer(screen);
         info->setContent(QStringLiteral(
@@ -330,7 +313,7 @@ private slots:
                                           (screen->height() - info->sizeHint().height()) / 2));
         info->show();
         info->skin()->next()->click();
-        Screenshots::save(&frame.window, QStringLiteral("InfoContainer"));
+        Screenshots::save(frame.window(), QStringLiteral("InfoContainer"));
         QVERIFY(info->skin()->previous()->isEnabled());
         delete info;
 
@@ -342,7 +325,7 @@ private slots:
         QCOMPARE(centreIn(busy, screen), screen->rect().center());
         const int angle = busy->angle();
         QTRY_VERIFY(busy->angle() != angle); // it turns
-        Screenshots::save(&frame.window, QStringLiteral("BusyIndicatorContainer"));
+        Screenshots::save(frame.window(), QStringLiteral("BusyIndicatorContainer"));
         screen->setBusyIndicatorShown(false);
         QVERIFY(!screen->isBusyIndicatorShown());
         QCOMPARE(screen->busyIndicator(), busy); // built once, reused

@@ -70,42 +70,6 @@ protected:
     }
 };
 
-// Input as the window system delivers it: hit-tested from the window, so layers and overlays count.
-QPoint inWindow(QWidget *widget, QPoint pos)
-{
-    return widget->mapTo(widget->window(), pos);
-}
-
-QPoint centreOf(QWidget *widget)
-{
-    return widget->rect().center();
-}
-
-void click(QWidget *widget, QPoint pos)
-{
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, inWindow(widget, pos));
-}
-
-void click(QWidget *widget)
-{
-    click(widget, centreOf(widget));
-}
-
-void press(QWidget *widget, QPoint pos)
-{
-    QTest::mousePress(widget->window()->windowHandle(), Qt::LeftButton, {}, inWindow(widget, pos));
-}
-
-void move(QWidget *widget, QPoint pos)
-{
-    QTest::mouseMove(widget->window()->windowHandle(), inWindow(widget, pos));
-}
-
-void release(QWidget *widget, QPoint pos)
-{
-    QTest::mouseRelease(widget->window()->windowHandle(), Qt::LeftButton, {}, inWindow(widget, pos));
-}
-
 TapScreen *active(ViewNavigator &navigator)
 {
     return static_cast<TapScreen *>(ScreenFrame::topOf(&navigator));
@@ -115,22 +79,22 @@ TapScreen *active(ViewNavigator &navigator)
 
 class tst_TapRouter : public QObject {
     Q_OBJECT
+    std::unique_ptr<ScreenFrame> m_frame;
     ViewNavigator *navigator = nullptr;
 
 private slots:
     void init()
     {
-        ViewNavigator::setTransitionsEnabled(false);
-        navigator = new ViewNavigator;
-        navigator->resize(480, 500);
+        m_frame = std::make_unique<ScreenFrame>(QSize(480, 500));
+        navigator = m_frame->navigator();
         navigator->setFirstView(ViewNavigator::factory<TapScreen>());
-        navigator->show();
-        QVERIFY(QTest::qWaitForWindowExposed(navigator));
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame->window()));
     }
     void cleanup()
     {
-        delete navigator;
+        MySolvanePopupManager::closePopup();
         navigator = nullptr;
+        m_frame.reset();
     }
 
     void tapsReachTheScreenUnlessStopped()
@@ -138,26 +102,26 @@ private slots:
         TapScreen *screen = active(*navigator);
         QSignalSpy tapSignal(screen, &NavigatorScreen::tap);
 
-        click(screen, QPoint(10, 10));
+        ScreenFrame::click(screen, QPoint(10, 10));
         QTRY_COMPARE(screen->taps.size(), 1);
         QCOMPARE(screen->taps.last(), screen);
         QCOMPARE(tapSignal.count(), 1);
 
         // A control's own click comes first, then the tap rises to the screen.
-        click(screen->plain);
+        ScreenFrame::click(screen->plain);
         QTRY_COMPARE(screen->taps.size(), 2);
         QCOMPARE(screen->taps.last(), screen->plain);
         QCOMPARE(screen->order.mid(1), (QStringList{"clicked", "tap"}));
 
         // A label in a list rises to the screen as well (it ignores the press itself).
-        click(screen->row);
+        ScreenFrame::click(screen->row);
         QTRY_COMPARE(screen->taps.size(), 3);
         QCOMPARE(screen->taps.last(), screen->row);
 
         // Stopped: on the control itself and inside a container that stops taps.
         QSignalSpy stoppedClicked(screen->stopping, &QPushButton::clicked);
-        click(screen->stopping);
-        click(screen->panelLabel);
+        ScreenFrame::click(screen->stopping);
+        ScreenFrame::click(screen->panelLabel);
         QCoreApplication::processEvents();
         QCOMPARE(stoppedClicked.count(), 1);
         QCOMPARE(screen->taps.size(), 3);
@@ -166,12 +130,12 @@ private slots:
     void dragsAreNotTaps()
     {
         TapScreen *screen = active(*navigator);
-        press(screen, QPoint(10, 10));
-        move(screen, QPoint(60, 12));
-        release(screen, QPoint(60, 12));
+        ScreenFrame::press(screen, QPoint(10, 10));
+        ScreenFrame::drag(screen, QPoint(60, 12));
+        ScreenFrame::release(screen, QPoint(60, 12));
         // A press that slides off the control it started on is no tap either.
-        press(screen->plain, QPoint(5, 5));
-        release(screen->plain, QPoint(5, -30));
+        ScreenFrame::press(screen->plain, QPoint(5, 5));
+        ScreenFrame::release(screen->plain, QPoint(5, -30));
         QCoreApplication::processEvents();
         QVERIFY(screen->taps.isEmpty());
 
@@ -179,12 +143,12 @@ private slots:
         QScroller *scroller = QScroller::scroller(screen->list->viewport());
         QSignalSpy states(scroller, &QScroller::stateChanged);
         const QPoint start = screen->row->rect().center();
-        press(screen->row, start);
+        ScreenFrame::press(screen->row, start);
         for (int step = 1; step <= 8; ++step) {
             QTest::qWait(16);
-            move(screen->row, start - QPoint(0, step * 8));
+            ScreenFrame::drag(screen->row, start - QPoint(0, step * 8));
         }
-        release(screen->row, start - QPoint(0, 64));
+        ScreenFrame::release(screen->row, start - QPoint(0, 64));
         QCoreApplication::processEvents();
         bool dragged = false;
         for (const auto &args : states)
@@ -199,8 +163,8 @@ private slots:
         QPointer<TapScreen> first = active(*navigator);
         AlertPopupContainer::show(navigator->screenArea(), QStringLiteral("Stop"));
         // On the modal layer beside the pop-up, and on the pop-up itself.
-        click(first, QPoint(10, 10));
-        click(MySolvanePopupManager::popup(), QPoint(30, 30));
+        ScreenFrame::click(first, QPoint(10, 10));
+        ScreenFrame::click(MySolvanePopupManager::popup(), QPoint(30, 30));
         QCoreApplication::processEvents();
         QVERIFY(first->taps.isEmpty());
         QVERIFY(MySolvanePopupManager::isPopupOpen());
@@ -215,13 +179,13 @@ private slots:
         // The screen sliding out is no longer the active one.
         QVERIFY(first);
         QVERIFY(!first->isActiveScreen());
-        click(first, QPoint(1, 1));
+        ScreenFrame::click(first, QPoint(1, 1));
         QCoreApplication::processEvents();
         QVERIFY(first->taps.isEmpty());
         QSignalSpy complete(navigator, &ViewNavigator::viewChangeComplete);
         QVERIFY(complete.wait(2000));
         TapScreen *second = active(*navigator);
-        click(second, QPoint(10, 10));
+        ScreenFrame::click(second, QPoint(10, 10));
         QTRY_COMPARE(second->taps.size(), 1);
     }
 
@@ -231,7 +195,7 @@ private slots:
         TapScreen *screen = active(*navigator);
         connect(screen->plain, &QPushButton::clicked, navigator,
                 [this] { navigator->replaceView(ViewNavigator::factory<TapScreen>()); });
-        click(screen->plain);
+        ScreenFrame::click(screen->plain);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(active(*navigator) != nullptr);

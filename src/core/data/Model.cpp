@@ -177,7 +177,7 @@ MySolvaneEventDispatcher *Model::staticEventDispatcher()
 
 // ---- Records ----
 
-std::shared_ptr<MySolvaneData> Model::locationsData()
+const std::shared_ptr<MySolvaneData> Model::locationsData()
 {
     return state().records.locationsData;
 }
@@ -187,7 +187,7 @@ void Model::setLocationsData(const std::shared_ptr<MySolvaneData> &data)
     setBindable(state().records.locationsData, data, "locationsData");
 }
 
-std::shared_ptr<MySolvaneData> Model::locationData()
+const std::shared_ptr<MySolvaneData> Model::locationData()
 {
     return state().records.location.locationData;
 }
@@ -197,7 +197,7 @@ void Model::setLocationData(std::shared_ptr<MySolvaneData> data)
     state().records.location.locationData = std::move(data);
 }
 
-std::shared_ptr<MySolvaneWeatherData> Model::weatherData()
+const std::shared_ptr<MySolvaneWeatherData> Model::weatherData()
 {
     return state().records.location.weatherData;
 }
@@ -207,7 +207,7 @@ void Model::setWeatherData(const std::shared_ptr<MySolvaneWeatherData> &data)
     setBindable(state().records.location.weatherData, data, "weatherData");
 }
 
-std::shared_ptr<MySolvaneSystemData> Model::systemData()
+const std::shared_ptr<MySolvaneSystemData> Model::systemData()
 {
     return state().records.system.systemData;
 }
@@ -217,7 +217,7 @@ void Model::setSystemData(const std::shared_ptr<MySolvaneSystemData> &data)
     setBindable(state().records.system.systemData, data, "systemData");
 }
 
-std::shared_ptr<MySolvaneSystemStatusData> Model::systemStatusData()
+const std::shared_ptr<MySolvaneSystemStatusData> Model::systemStatusData()
 {
     return state().records.system.systemStatusData;
 }
@@ -227,7 +227,7 @@ void Model::setSystemStatusData(const std::shared_ptr<MySolvaneSystemStatusData>
     setBindable(state().records.system.systemStatusData, data, "systemStatusData");
 }
 
-std::shared_ptr<MySolvaneEnergyData> Model::systemEnergyData()
+const std::shared_ptr<MySolvaneEnergyData> Model::systemEnergyData()
 {
     return state().records.system.systemEnergyData;
 }
@@ -237,7 +237,7 @@ void Model::setSystemEnergyData(std::shared_ptr<MySolvaneEnergyData> data)
     state().records.system.systemEnergyData = std::move(data);
 }
 
-std::shared_ptr<MySolvaneUtilityEventsData> Model::systemUtilityEventsData()
+const std::shared_ptr<MySolvaneUtilityEventsData> Model::systemUtilityEventsData()
 {
     return state().records.system.systemUtilityEventsData;
 }
@@ -247,7 +247,7 @@ void Model::setSystemUtilityEventsData(std::shared_ptr<MySolvaneUtilityEventsDat
     state().records.system.systemUtilityEventsData = std::move(data);
 }
 
-std::shared_ptr<MySolvaneIduStatusData> Model::systemIduStatusData()
+const std::shared_ptr<MySolvaneIduStatusData> Model::systemIduStatusData()
 {
     return state().records.system.systemIduStatusData;
 }
@@ -257,7 +257,7 @@ void Model::setSystemIduStatusData(std::shared_ptr<MySolvaneIduStatusData> data)
     state().records.system.systemIduStatusData = std::move(data);
 }
 
-std::shared_ptr<MySolvaneOduStatusData> Model::systemOduStatusData()
+const std::shared_ptr<MySolvaneOduStatusData> Model::systemOduStatusData()
 {
     return state().records.system.systemOduStatusData;
 }
@@ -267,7 +267,7 @@ void Model::setSystemOduStatusData(std::shared_ptr<MySolvaneOduStatusData> data)
     state().records.system.systemOduStatusData = std::move(data);
 }
 
-std::shared_ptr<MySolvaneSensorStatusData> Model::sensorStatusData()
+const std::shared_ptr<MySolvaneSensorStatusData> Model::sensorStatusData()
 {
     return state().sensors.sensorStatusData;
 }
@@ -277,7 +277,7 @@ void Model::setSensorStatusData(std::shared_ptr<MySolvaneSensorStatusData> data)
     state().sensors.sensorStatusData = std::move(data);
 }
 
-std::shared_ptr<MySolvaneSensorConfigData> Model::sensorConfigData()
+const std::shared_ptr<MySolvaneSensorConfigData> Model::sensorConfigData()
 {
     return state().sensors.sensorConfigData;
 }
@@ -287,7 +287,7 @@ void Model::setSensorConfigData(std::shared_ptr<MySolvaneSensorConfigData> data)
     state().sensors.sensorConfigData = std::move(data);
 }
 
-std::shared_ptr<MySolvaneSensorProfileData> Model::sensorProfileData()
+const std::shared_ptr<MySolvaneSensorProfileData> Model::sensorProfileData()
 {
     return state().sensors.sensorProfileData;
 }
@@ -297,12 +297,12 @@ void Model::setSensorProfileData(std::shared_ptr<MySolvaneSensorProfileData> dat
     state().sensors.sensorProfileData = std::move(data);
 }
 
-std::shared_ptr<MySolvaneSystemData> Model::systemDataRestorePoint()
+const std::shared_ptr<MySolvaneSystemData> Model::systemDataRestorePoint()
 {
     return state().sync.systemDataRestorePoint;
 }
 
-std::shared_ptr<MySolvaneSensorConfigData> Model::sensorConfigDataRestorePoint()
+const std::shared_ptr<MySolvaneSensorConfigData> Model::sensorConfigDataRestorePoint()
 {
     return state().sensors.sensorConfigDataRestorePoint;
 }
@@ -319,7 +319,7 @@ QDateTime Model::lastSync()
     return state().sync.lastSync;
 }
 
-std::shared_ptr<MySolvaneCall> Model::lastSyncCall()
+const std::shared_ptr<MySolvaneCall> Model::lastSyncCall()
 {
     return state().sync.lastSyncCall;
 }

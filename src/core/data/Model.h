@@ -65,34 +65,35 @@ public:
     // ---- Records (null until loaded) ----
     // The model replaces them as a whole on its loads, in demo mode and on a restore; screens edit
     // the documents inside them. Fields marked bindable notify "propertyChange" on
-    // staticEventDispatcher() when they are set to another value.
-    static std::shared_ptr<MySolvaneData> locationsData(); // bindable
+    // staticEventDispatcher() when they are set to another value. The getters return const values,
+    // so that assigning to one (meant for its setter) does not compile.
+    static const std::shared_ptr<MySolvaneData> locationsData(); // bindable
     static void setLocationsData(const std::shared_ptr<MySolvaneData> &data);
-    static std::shared_ptr<MySolvaneData> locationData();
+    static const std::shared_ptr<MySolvaneData> locationData();
     static void setLocationData(std::shared_ptr<MySolvaneData> data);
-    static std::shared_ptr<MySolvaneSystemData> systemData(); // bindable
+    static const std::shared_ptr<MySolvaneSystemData> systemData(); // bindable
     static void setSystemData(const std::shared_ptr<MySolvaneSystemData> &data);
-    static std::shared_ptr<MySolvaneSystemStatusData> systemStatusData(); // bindable
+    static const std::shared_ptr<MySolvaneSystemStatusData> systemStatusData(); // bindable
     static void setSystemStatusData(const std::shared_ptr<MySolvaneSystemStatusData> &data);
-    static std::shared_ptr<MySolvaneWeatherData> weatherData(); // bindable
+    static const std::shared_ptr<MySolvaneWeatherData> weatherData(); // bindable
     static void setWeatherData(const std::shared_ptr<MySolvaneWeatherData> &data);
-    static std::shared_ptr<MySolvaneEnergyData> systemEnergyData();
+    static const std::shared_ptr<MySolvaneEnergyData> systemEnergyData();
     static void setSystemEnergyData(std::shared_ptr<MySolvaneEnergyData> data);
-    static std::shared_ptr<MySolvaneUtilityEventsData> systemUtilityEventsData();
+    static const std::shared_ptr<MySolvaneUtilityEventsData> systemUtilityEventsData();
     static void setSystemUtilityEventsData(std::shared_ptr<MySolvaneUtilityEventsData> data);
-    static std::shared_ptr<MySolvaneIduStatusData> systemIduStatusData();
+    static const std::shared_ptr<MySolvaneIduStatusData> systemIduStatusData();
     static void setSystemIduStatusData(std::shared_ptr<MySolvaneIduStatusData> data);
-    static std::shared_ptr<MySolvaneOduStatusData> systemOduStatusData();
+    static const std::shared_ptr<MySolvaneOduStatusData> systemOduStatusData();
     static void setSystemOduStatusData(std::shared_ptr<MySolvaneOduStatusData> data);
-    static std::shared_ptr<MySolvaneSensorStatusData> sensorStatusData();
+    static const std::shared_ptr<MySolvaneSensorStatusData> sensorStatusData();
     static void setSensorStatusData(std::shared_ptr<MySolvaneSensorStatusData> data);
-    static std::shared_ptr<MySolvaneSensorConfigData> sensorConfigData();
+    static const std::shared_ptr<MySolvaneSensorConfigData> sensorConfigData();
     static void setSensorConfigData(std::shared_ptr<MySolvaneSensorConfigData> data);
-    static std::shared_ptr<MySolvaneSensorProfileData> sensorProfileData();
+    static const std::shared_ptr<MySolvaneSensorProfileData> sensorProfileData();
     static void setSensorProfileData(std::shared_ptr<MySolvaneSensorProfileData> data);
     // Taken by createSystemDataResorePoint and createSensorConfigDataRestorePoint (below).
-    static std::shared_ptr<MySolvaneSystemData> systemDataRestorePoint();
-    static std::shared_ptr<MySolvaneSensorConfigData> sensorConfigDataRestorePoint();
+    static const std::shared_ptr<MySolvaneSystemData> systemDataRestorePoint();
+    static const std::shared_ptr<MySolvaneSensorConfigData> sensorConfigDataRestorePoint();
     // Made once, never replaced.
     static StatusCache &statusCache();
 
@@ -100,7 +101,7 @@ public:
     // The last system load or successful configuration post (null until the first), and its call,
     // whose ETag the next configuration post sends.
     static QDateTime lastSync();
-    static std::shared_ptr<MySolvaneCall> lastSyncCall();
+    static const std::shared_ptr<MySolvaneCall> lastSyncCall();
     // Whether one of the three posts is under way.
     static bool isSyncing();
 

@@ -103,6 +103,10 @@ void MySolvaneView::setContent(const QList<QWidget *> &elements)
 {
     m_content = elements;
     m_contentSet = true;
+    for (QWidget *element : elements) {
+        if (element)
+            element->setParent(m_contentContainer);
+    }
 }
 
 void MySolvaneView::addStates(const QStringList &states)

@@ -58,7 +58,8 @@ public:
     // Built the first time the screen enters "info"; null before.
     InfoContainer *infoPopup() const { return m_infoPopup; }
 
-    // The screen's own elements, in order; they join contentContainer when the screen is created.
+    // The screen's own elements, in order: owned by contentContainer at once, so a screen discarded
+    // before it is created frees them too; they join its layout when the screen is created.
     void setContent(const QList<QWidget *> &elements);
 
     QString helpID() const { return m_helpID; }

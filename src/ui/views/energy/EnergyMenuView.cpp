@@ -19,10 +19,9 @@ EnergyMenuView::EnergyMenuView(QWidget *parent) : MySolvaneView(parent)
     setTitle(QStringLiteral("Energy Usage Menu"));
     setHelpID(QStringLiteral("ENERGYTRACKING-ENT-0-0"));
 
-    auto *page = new TitledMenuPage(QStringLiteral("energyMenuContent"), QStringLiteral("ENERGY_MENU_VIEW1"));
-    m_page = page;
-    m_rows = new MenuRows(this, page->list());
-    setContent({page});
+    m_page = new TitledMenuPage(QStringLiteral("energyMenuContent"), QStringLiteral("ENERGY_MENU_VIEW1"));
+    m_rows = new MenuRows(this, m_page->list());
+    setContent({m_page});
 }
 
 void EnergyMenuView::init()

@@ -2,11 +2,9 @@
 
 #include "ViewNavigator.h"
 #include "components/ArtButton.h"
-#include "components/ItemRenderer.h"
 #include "components/MySolvaneList.h"
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
-#include "skins/StyleSheet.h"
 #include "text/Texts.h"
 #include "utils/VersionUtil.h"
 #include "viewModels/HumidityProfile.h"
@@ -21,15 +19,13 @@
 #include "views/humidity/HumidityActivityData.h"
 #include "views/humidity/HumidityMenuData.h"
 #include "views/menu/MenuRows.h"
+#include "views/menu/TitledMenuPage.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 using SD = MySolvaneSystemData;
 
 namespace {
-constexpr int LIST_WIDTH = 560;
-
 // Decided at the moment of the tap: a reload may have brought another firmware.
 bool isLegacyFirmware()
 {
@@ -39,26 +35,23 @@ bool isLegacyFirmware()
 } // namespace
 
 HumidityMenuView::HumidityMenuView(QWidget *parent)
-    : MySolvaneView(parent), m_titleLabel(new QLabel), m_list(new MySolvaneList)
+    : MySolvaneView(parent), m_page(new TitledMenuPage(TitledMenuPage::Layout::CentredPlain,
+                                                       QStringLiteral("humidityMenuContent"), QString()))
 {
     setObjectName(QStringLiteral("HumidityMenuView"));
     setTitle(QStringLiteral("Comfort Profiles Menu"));
-    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setTextFormat(Qt::PlainText);
-    m_titleLabel->setAlignment(Qt::AlignCenter);
-    StyleSheet::setStyleName(m_titleLabel, QStringLiteral("whiteLabel largeLabel"));
-    m_list->setObjectName(QStringLiteral("list"));
-    m_rows = new MenuRows(this, m_list);
+    m_rows = new MenuRows(this, m_page->list());
+    setContent({m_page});
+}
 
-    auto *root = new QWidget;
-    auto *column = new QVBoxLayout(root);
-    column->setContentsMargins(12, 4, 12, 24);
-    column->setSpacing(16);
-    column->addWidget(m_titleLabel);
-    column->addWidget(m_list, 0, Qt::AlignHCenter);
-    column->addStretch(1);
-    m_list->setFixedWidth(LIST_WIDTH);
-    setContent({root});
+QLabel *HumidityMenuView::titleLabel() const
+{
+    return m_page->titleLabel();
+}
+
+MySolvaneList *HumidityMenuView::list() const
+{
+    return m_page->list();
 }
 
 AnalyticsViewData HumidityMenuView::getAnalyticsData() const
@@ -91,7 +84,7 @@ void HumidityMenuView::init()
         titleKey = QStringLiteral("vacationProfilesTitle1");
         setHelpID(QStringLiteral("ACCESSSETUP-ASU-16-1"));
     }
-    m_titleLabel->setText(titleKey.isEmpty() ? QString() : Texts::content(titleKey));
+    m_page->titleLabel()->setText(titleKey.isEmpty() ? QString() : Texts::content(titleKey));
     infoButton()->setVisible(!helpID().isEmpty());
     // With avoidPopToFirst the base's done closes only this screen, as back does.
 }
@@ -127,8 +120,7 @@ void HumidityMenuView::initDataProvider()
             .opens(ViewNavigator::factory<FreshAirView>(),
                    std::make_shared<FreshAirData>(false, m_activity, vacationFlow)),
     });
-    // The list is as tall as its rows.
-    m_list->setFixedHeight(m_list->count() * ItemRenderer::ROW_HEIGHT + 2);
+    m_page->fitListTo(m_page->list()->count());
 }
 
 void HumidityMenuView::openHumidification()

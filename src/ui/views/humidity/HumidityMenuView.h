@@ -5,6 +5,7 @@
 class MenuRows;
 class MySolvaneList;
 class QLabel;
+class TitledMenuPage;
 
 // The humidity features of one activity (HumidityMenuData): humidification, dehumidification and
 // fresh air while heating and while cooling, each row enabled by the equipment. Humidification and
@@ -24,8 +25,8 @@ public:
 
     AnalyticsViewData getAnalyticsData() const override;
 
-    QLabel *titleLabel() const { return m_titleLabel; }
-    MySolvaneList *list() const { return m_list; }
+    QLabel *titleLabel() const;
+    MySolvaneList *list() const;
     MenuRows *rows() const { return m_rows; }
 
 protected:
@@ -38,7 +39,6 @@ private:
     bool isVacationFlow() const;
 
     QString m_activity;
-    QLabel *m_titleLabel;
-    MySolvaneList *m_list;
+    TitledMenuPage *m_page;
     MenuRows *m_rows;
 };

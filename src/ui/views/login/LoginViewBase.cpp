@@ -106,6 +106,7 @@ QWidget *LoginViewBase::buildForm()
     row->addLayout(intro, 1);
 
     auto *card = new QFrame(form);
+    m_card = card;
     card->setObjectName(QStringLiteral("loginCard"));
     StyleSheet::setStyleName(card, QStringLiteral("loginCard"));
     card->setFixedWidth(CARD_WIDTH);
@@ -326,6 +327,11 @@ void LoginViewBase::applyState(const QString &state)
           static_cast<QWidget *>(m_forgotButton), static_cast<QWidget *>(m_demoButton)})
         control->setEnabled(enabled);
     setBusyIndicatorShown(!enabled);
+}
+
+QWidget *LoginViewBase::busyIndicatorHost()
+{
+    return m_card;
 }
 
 void LoginViewBase::tapHandler(QWidget *target)

@@ -52,6 +52,8 @@ protected:
     void creationComplete() override;
     void applyState(const QString &state) override;
     void tapHandler(QWidget *target) override;
+    // Over the form's card, where the controls that wait are.
+    QWidget *busyIndicatorHost() override;
 
 private:
     QWidget *buildForm();
@@ -62,6 +64,7 @@ private:
     void sessionFailed(const MySolvaneEvent &event);
     void modelHandler(const MySolvaneEvent &event);
 
+    QFrame *m_card = nullptr;
     VectorImage *m_logo = nullptr;
     QLineEdit *m_usernameInput = nullptr;
     QLineEdit *m_passwordInput = nullptr;

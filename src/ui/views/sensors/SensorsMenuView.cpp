@@ -1,14 +1,12 @@
 #include "SensorsMenuView.h"
 
 #include "ViewNavigator.h"
-#include "components/ItemRenderer.h"
 #include "components/MySolvaneList.h"
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
-#include "skins/StyleSheet.h"
-#include "text/Texts.h"
 #include "viewModels/SensorsMenuItems.h"
 #include "views/menu/MenuRows.h"
+#include "views/menu/TitledMenuPage.h"
 #include "views/sensors/SensorsBatteryOptimizationView.h"
 #include "views/sensors/SensorsControlSetupView.h"
 #include "views/sensors/SensorsSetupView.h"
@@ -17,7 +15,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 // The menu's routes by value. Only the occupancy setup has a row; the room-sensor screens are
@@ -39,29 +36,26 @@ SensorsMenuView::SensorsMenuView(QWidget *parent) : MySolvaneView(parent)
     setObjectName(QStringLiteral("SensorsMenuView"));
     setTitle(QStringLiteral("Sensors Menu"));
 
-    auto *root = new QWidget;
-    root->setObjectName(QStringLiteral("sensorsMenuContent"));
-    auto *layout = new QVBoxLayout(root);
-    layout->setContentsMargins(0, 4, 0, 12);
-    layout->setSpacing(12);
-    m_titleLabel = new QLabel;
-    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setTextFormat(Qt::PlainText);
-    StyleSheet::setStyleName(m_titleLabel, QStringLiteral("whiteLabel largeLabel"));
-    m_list = new MySolvaneList;
-    m_list->setObjectName(QStringLiteral("list"));
-    m_list->setShowHighlight(true);
-    layout->addWidget(m_titleLabel);
-    layout->addWidget(m_list);
-    layout->addStretch(1);
-    setContent({root});
+    m_page = new TitledMenuPage(TitledMenuPage::Layout::FullWidth, QStringLiteral("sensorsMenuContent"),
+                                QStringLiteral("sensors.title"));
+    setContent({m_page});
 
-    m_rows = new MenuRows(this, m_list);
+    m_rows = new MenuRows(this, m_page->list());
     connect(Model::staticEventDispatcher(), &MySolvaneEventDispatcher::propertyChange, this,
             [this](const QString &name) {
                 if (name == QLatin1String("systemData") && m_waitingForSystem)
                     initDataProvider();
             });
+}
+
+QLabel *SensorsMenuView::titleLabel() const
+{
+    return m_page->titleLabel();
+}
+
+MySolvaneList *SensorsMenuView::list() const
+{
+    return m_page->list();
 }
 
 ScreenFactory SensorsMenuView::routeFactory(int route)
@@ -72,7 +66,6 @@ ScreenFactory SensorsMenuView::routeFactory(int route)
 void SensorsMenuView::init()
 {
     MySolvaneView::init();
-    m_titleLabel->setText(Texts::content(QStringLiteral("sensors.title")));
     initDataProvider();
 }
 
@@ -81,26 +74,24 @@ void SensorsMenuView::initDataProvider()
     const std::shared_ptr<MySolvaneSystemData> system = Model::systemData();
     if (!system) {
         m_waitingForSystem = true;
-        m_list->hide();
+        m_page->list()->hide();
         setCurrentState(STATE_LOADING);
         return;
     }
     // The row's text is chosen once, as the menu is built.
     const bool zoning = system->zoningEnabled();
-    const auto setup = routeFactory(SensorsMenuItems::OCCUPANCY_SETUP);
+    const auto setupRow = [](const QString &key, bool shown) {
+        return MenuRow(key)
+            .value(SensorsMenuItems::OCCUPANCY_SETUP)
+            .shownWhen([shown] { return shown; })
+            .opens(routeFactory(SensorsMenuItems::OCCUPANCY_SETUP));
+    };
     m_rows->setRows({
-        MenuRow(QStringLiteral("sensors.menu.item.zoneSetup"))
-            .value(SensorsMenuItems::OCCUPANCY_SETUP)
-            .shownWhen([zoning] { return zoning; })
-            .opens(setup),
-        MenuRow(QStringLiteral("sensors.menu.item.systemSetup"))
-            .value(SensorsMenuItems::OCCUPANCY_SETUP)
-            .shownWhen([zoning] { return !zoning; })
-            .opens(setup),
+        setupRow(QStringLiteral("sensors.menu.item.zoneSetup"), zoning),
+        setupRow(QStringLiteral("sensors.menu.item.systemSetup"), !zoning),
     });
-    // The list is as tall as its rows.
-    m_list->setFixedHeight(std::max(1, m_list->count()) * ItemRenderer::ROW_HEIGHT + 2);
-    m_list->show();
+    m_page->fitListTo(std::max(1, m_page->list()->count()));
+    m_page->list()->show();
     if (m_waitingForSystem) {
         m_waitingForSystem = false;
         setDefaultState();

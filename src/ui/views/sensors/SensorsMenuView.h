@@ -6,6 +6,7 @@
 class MenuRows;
 class MySolvaneList;
 class QLabel;
+class TitledMenuPage;
 
 // The entry of the room-sensor feature. It lists one row, the occupancy setup, labelled for a zoned
 // or an unzoned home (decided on entry); it also holds the routes of the sensor screens that no row
@@ -20,8 +21,8 @@ public:
     // not built.
     static ScreenFactory routeFactory(int route);
 
-    QLabel *titleLabel() const { return m_titleLabel; }
-    MySolvaneList *list() const { return m_list; }
+    QLabel *titleLabel() const;
+    MySolvaneList *list() const;
     MenuRows *rows() const { return m_rows; }
 
 protected:
@@ -33,8 +34,7 @@ private:
     // Lists the row when the system record is there, else waits for it in "loading".
     void initDataProvider();
 
-    QLabel *m_titleLabel;
-    MySolvaneList *m_list;
+    TitledMenuPage *m_page;
     MenuRows *m_rows;
     bool m_waitingForSystem = false;
 };

@@ -1,16 +1,15 @@
 #include "WirelessSensorConfigMenuView.h"
 
 #include "ViewNavigator.h"
-#include "components/ItemRenderer.h"
 #include "components/MySolvaneList.h"
 #include "components/TwoColumnListItemRenderer.h"
 #include "data/Model.h"
 #include "data/MySolvaneSensorConfigData.h"
 #include "data/MySolvaneSensorProfileData.h"
 #include "data/MySolvaneSystemData.h"
-#include "skins/StyleSheet.h"
 #include "viewModels/WirelessSensorSettings.h"
 #include "views/menu/MenuRows.h"
+#include "views/menu/TitledMenuPage.h"
 #include "views/sensors/SensorsControlSetupView.h"
 #include "views/sensors/WirelessSensorConfigMenuData.h"
 #include "views/sensors/WirelessSensorNameData.h"
@@ -18,32 +17,28 @@
 #include "views/sensors/WirelessSensorNameView.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 WirelessSensorConfigMenuView::WirelessSensorConfigMenuView(QWidget *parent) : MySolvaneView(parent)
 {
     setObjectName(QStringLiteral("WirelessSensorConfigMenuView"));
     setTitle(QStringLiteral("Wireless Sensor Config"));
 
-    auto *root = new QWidget;
-    root->setObjectName(QStringLiteral("wirelessConfigContent"));
-    auto *layout = new QVBoxLayout(root);
-    layout->setContentsMargins(0, 4, 0, 12);
-    layout->setSpacing(12);
-    m_titleLabel = new QLabel;
-    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setTextFormat(Qt::PlainText);
-    StyleSheet::setStyleName(m_titleLabel, QStringLiteral("whiteLabel largeLabel"));
-    m_list = new MySolvaneList;
-    m_list->setObjectName(QStringLiteral("list"));
-    m_list->setItemRenderer<TwoColumnListItemRenderer>();
-    m_list->setShowHighlight(true);
-    layout->addWidget(m_titleLabel);
-    layout->addWidget(m_list);
-    layout->addStretch(1);
-    setContent({root});
+    m_page = new TitledMenuPage(TitledMenuPage::Layout::FullWidth, QStringLiteral("wirelessConfigContent"),
+                                QString());
+    m_page->list()->setItemRenderer<TwoColumnListItemRenderer>();
+    setContent({m_page});
 
-    m_rows = new MenuRows(this, m_list);
+    m_rows = new MenuRows(this, m_page->list());
+}
+
+QLabel *WirelessSensorConfigMenuView::titleLabel() const
+{
+    return m_page->titleLabel();
+}
+
+MySolvaneList *WirelessSensorConfigMenuView::list() const
+{
+    return m_page->list();
 }
 
 void WirelessSensorConfigMenuView::init()
@@ -67,7 +62,7 @@ void WirelessSensorConfigMenuView::update()
 {
     if (!m_sensor)
         return;
-    m_titleLabel->setText(WirelessSensorSettings::title(*m_sensor));
+    m_page->titleLabel()->setText(WirelessSensorSettings::title(*m_sensor));
     const QList<WirelessSensorSettings::Row> rows =
         WirelessSensorSettings::rows(*m_sensor, Model::sensorConfigData().get(),
                                      Model::sensorProfileData().get(), Model::systemData().get());
@@ -89,41 +84,28 @@ void WirelessSensorConfigMenuView::update()
     const bool nameEnabled = enabled(WirelessSensorSettings::ROW_NAME);
     const bool setupEnabled = enabled(WirelessSensorSettings::ROW_SETUP);
     const bool profiled = rowAt(WirelessSensorSettings::ROW_SERIAL) != nullptr;
-    const auto never = [] { return false; };
-    const auto whenProfiled = [profiled] { return profiled; };
+    const auto row = [&detail](const QString &key, int value) {
+        return MenuRow(key).value(value).detail(detail(value));
+    };
+    // Serial, model and address: read from the profile, when it lists the sensor; nothing to choose.
+    const auto profileRow = [&row, profiled](const QString &key, int value) {
+        return row(key, value).shownWhen([profiled] { return profiled; }).enabledWhen([] { return false; });
+    };
     m_rows->setRows({
-        MenuRow(QStringLiteral("sensors.wirelessConfig.label.name"))
-            .value(WirelessSensorSettings::ROW_NAME)
-            .detail(detail(WirelessSensorSettings::ROW_NAME))
+        row(QStringLiteral("sensors.wirelessConfig.label.name"), WirelessSensorSettings::ROW_NAME)
             .enabledWhen([nameEnabled] { return nameEnabled; })
             .does([this] { openName(); }),
         // Shows the zone; there is nothing to choose behind it.
-        MenuRow(QStringLiteral("sensors.wirelessConfig.label.zone"))
-            .value(WirelessSensorSettings::ROW_ZONE)
-            .detail(detail(WirelessSensorSettings::ROW_ZONE))
-            .does([] {}),
-        MenuRow(QStringLiteral("sensors.wirelessConfig.label.setup"))
-            .value(WirelessSensorSettings::ROW_SETUP)
-            .detail(detail(WirelessSensorSettings::ROW_SETUP))
+        row(QStringLiteral("sensors.wirelessConfig.label.zone"), WirelessSensorSettings::ROW_ZONE).does([] {
+        }),
+        row(QStringLiteral("sensors.wirelessConfig.label.setup"), WirelessSensorSettings::ROW_SETUP)
             .enabledWhen([setupEnabled] { return setupEnabled; })
             .does([this] { openSetup(); }),
-        MenuRow(QStringLiteral("sensors.wirelessConfig.label.serial"))
-            .value(WirelessSensorSettings::ROW_SERIAL)
-            .detail(detail(WirelessSensorSettings::ROW_SERIAL))
-            .shownWhen(whenProfiled)
-            .enabledWhen(never),
-        MenuRow(QStringLiteral("sensors.wirelessConfig.label.model"))
-            .value(WirelessSensorSettings::ROW_MODEL)
-            .detail(detail(WirelessSensorSettings::ROW_MODEL))
-            .shownWhen(whenProfiled)
-            .enabledWhen(never),
-        MenuRow(QStringLiteral("sensors.wirelessConfig.label.mac"))
-            .value(WirelessSensorSettings::ROW_MAC)
-            .detail(detail(WirelessSensorSettings::ROW_MAC))
-            .shownWhen(whenProfiled)
-            .enabledWhen(never),
+        profileRow(QStringLiteral("sensors.wirelessConfig.label.serial"), WirelessSensorSettings::ROW_SERIAL),
+        profileRow(QStringLiteral("sensors.wirelessConfig.label.model"), WirelessSensorSettings::ROW_MODEL),
+        profileRow(QStringLiteral("sensors.wirelessConfig.label.mac"), WirelessSensorSettings::ROW_MAC),
     });
-    m_list->setFixedHeight(std::max(1, m_list->count()) * ItemRenderer::ROW_HEIGHT + 2);
+    m_page->fitListTo(std::max(1, m_page->list()->count()));
 }
 
 void WirelessSensorConfigMenuView::openName()

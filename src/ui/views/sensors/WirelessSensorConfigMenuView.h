@@ -6,6 +6,7 @@
 class MenuRows;
 class MySolvaneList;
 class QLabel;
+class TitledMenuPage;
 
 // The settings of one wireless sensor, opened from its row of the sensor grid: its name (opens the
 // name screen), its zone, the temperature-control setup that applies to it (opens the setup of its
@@ -16,8 +17,8 @@ class WirelessSensorConfigMenuView final : public MySolvaneView {
 public:
     explicit WirelessSensorConfigMenuView(QWidget *parent = nullptr);
 
-    QLabel *titleLabel() const { return m_titleLabel; }
-    MySolvaneList *list() const { return m_list; }
+    QLabel *titleLabel() const;
+    MySolvaneList *list() const;
     MenuRows *rows() const { return m_rows; }
 
 protected:
@@ -28,8 +29,7 @@ private:
     void openName();
     void openSetup();
 
-    QLabel *m_titleLabel;
-    MySolvaneList *m_list;
+    TitledMenuPage *m_page;
     MenuRows *m_rows;
     std::optional<WirelessSensorConfigMenuViewModel> m_sensor;
 };

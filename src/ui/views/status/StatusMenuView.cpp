@@ -1,21 +1,18 @@
 #include "StatusMenuView.h"
 
 #include "ViewNavigator.h"
-#include "components/ItemRenderer.h"
 #include "components/MySolvaneList.h"
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
-#include "skins/StyleSheet.h"
-#include "text/Texts.h"
 #include "viewModels/StatusMenuItems.h"
 #include "views/menu/MenuRows.h"
+#include "views/menu/TitledMenuPage.h"
 #include "views/status/AccessoryStatusView.h"
 #include "views/status/EquipmentStatusView.h"
 #include "views/status/ZoneStatusView.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 StatusMenuView::StatusMenuView(QWidget *parent) : MySolvaneView(parent)
 {
@@ -23,24 +20,11 @@ StatusMenuView::StatusMenuView(QWidget *parent) : MySolvaneView(parent)
     setTitle(QStringLiteral("Status"));
     setHelpID(QStringLiteral("EQUIPMENTSTATUS-EQS-1-0"));
 
-    auto *root = new QWidget;
-    root->setObjectName(QStringLiteral("statusMenuContent"));
-    auto *layout = new QVBoxLayout(root);
-    layout->setContentsMargins(0, 4, 0, 12);
-    layout->setSpacing(12);
-    m_titleLabel = new QLabel;
-    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setTextFormat(Qt::PlainText);
-    StyleSheet::setStyleName(m_titleLabel, QStringLiteral("whiteLabel largeLabel"));
-    m_list = new MySolvaneList;
-    m_list->setObjectName(QStringLiteral("list"));
-    m_list->setShowHighlight(true);
-    layout->addWidget(m_titleLabel);
-    layout->addWidget(m_list);
-    layout->addStretch(1);
-    setContent({root});
+    m_page = new TitledMenuPage(TitledMenuPage::Layout::FullWidth, QStringLiteral("statusMenuContent"),
+                                QStringLiteral("statusTitle"));
+    setContent({m_page});
 
-    m_rows = new MenuRows(this, m_list);
+    m_rows = new MenuRows(this, m_page->list());
     connect(Model::staticEventDispatcher(), &MySolvaneEventDispatcher::propertyChange, this,
             [this](const QString &name) {
                 if (name == QLatin1String("systemData") && m_waitingForSystem)
@@ -48,10 +32,19 @@ StatusMenuView::StatusMenuView(QWidget *parent) : MySolvaneView(parent)
             });
 }
 
+QLabel *StatusMenuView::titleLabel() const
+{
+    return m_page->titleLabel();
+}
+
+MySolvaneList *StatusMenuView::list() const
+{
+    return m_page->list();
+}
+
 void StatusMenuView::init()
 {
     MySolvaneView::init();
-    m_titleLabel->setText(Texts::content(QStringLiteral("statusTitle")));
     initDataProvider();
 }
 
@@ -78,14 +71,13 @@ void StatusMenuView::initDataProvider()
 {
     if (!Model::systemData()) {
         m_waitingForSystem = true;
-        m_list->hide();
+        m_page->list()->hide();
         setCurrentState(STATE_LOADING);
         return;
     }
     m_rows->setRows(menuRows());
-    // The list is as tall as its rows.
-    m_list->setFixedHeight(std::max(1, m_list->count()) * ItemRenderer::ROW_HEIGHT + 2);
-    m_list->show();
+    m_page->fitListTo(std::max(1, m_page->list()->count()));
+    m_page->list()->show();
     if (m_waitingForSystem) {
         m_waitingForSystem = false;
         setDefaultState();

@@ -6,6 +6,7 @@
 class MenuRows;
 class MySolvaneList;
 class QLabel;
+class TitledMenuPage;
 
 // The status menu: equipment status on firmware that reports it, accessory status always, zone
 // status with zoning. Firmware and zoning come from the system record; while the model reloads the
@@ -16,8 +17,8 @@ class StatusMenuView final : public MySolvaneView {
 public:
     explicit StatusMenuView(QWidget *parent = nullptr);
 
-    QLabel *titleLabel() const { return m_titleLabel; }
-    MySolvaneList *list() const { return m_list; }
+    QLabel *titleLabel() const;
+    MySolvaneList *list() const;
     MenuRows *rows() const { return m_rows; }
 
 protected:
@@ -30,8 +31,7 @@ private:
     void initDataProvider();
     static QList<MenuRow> menuRows();
 
-    QLabel *m_titleLabel;
-    MySolvaneList *m_list;
+    TitledMenuPage *m_page;
     MenuRows *m_rows;
     bool m_waitingForSystem = false;
 };

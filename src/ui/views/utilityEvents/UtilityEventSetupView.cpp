@@ -22,11 +22,10 @@ UtilityEventSetupView::UtilityEventSetupView(QWidget *parent) : MySolvaneView(pa
     setTitle(QStringLiteral("Utility Event Setup"));
     setHelpID(QStringLiteral("SCHEDULING-SCS-21-0"));
 
-    auto *page = new TitledMenuPage(QStringLiteral("utilityEventSetupContent"),
-                                    QStringLiteral("utilityEventSetupTitle"));
-    m_page = page;
-    m_rows = new MenuRows(this, page->list());
-    setContent({page});
+    m_page = new TitledMenuPage(QStringLiteral("utilityEventSetupContent"),
+                                QStringLiteral("utilityEventSetupTitle"));
+    m_rows = new MenuRows(this, m_page->list());
+    setContent({m_page});
 }
 
 void UtilityEventSetupView::init()

@@ -3,33 +3,30 @@
 #include "ViewNavigator.h"
 #include "data/Model.h"
 #include "data/MySolvaneSystemData.h"
-#include "skins/StyleSheet.h"
 #include "text/Texts.h"
 #include "views/vacation/VacationSummaryDisplay.h"
+#include "views/vacation/VacationSummaryPage.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 VacationSaveView::VacationSaveView(QWidget *parent)
-    : MySolvaneModalView(parent), m_titleLabel(new QLabel), m_display(new VacationSummaryDisplay)
+    : MySolvaneModalView(parent), m_page(new VacationSummaryPage(QStringLiteral("vacation.review.title")))
 {
     setObjectName(QStringLiteral("VacationSaveView"));
     setTitle(QStringLiteral("Vacation - Review"));
     setHelpID(QStringLiteral("SCHEDULING-SCS-14-0"));
-    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_titleLabel->setText(Texts::content(QStringLiteral("vacation.review.title")));
-    StyleSheet::setStyleName(m_titleLabel, QStringLiteral("whiteLabel largeLabel"));
+    setContent({m_page});
+}
 
-    auto *root = new QWidget;
-    auto *column = new QVBoxLayout(root);
-    column->setContentsMargins(48, 4, 48, 16);
-    column->setSpacing(10);
-    column->addWidget(m_titleLabel);
-    column->addSpacing(4);
-    column->addWidget(m_display, 1);
-    setContent({root});
+QLabel *VacationSaveView::titleLabel() const
+{
+    return m_page->titleLabel();
+}
+
+VacationSummaryDisplay *VacationSaveView::display() const
+{
+    return m_page->display();
 }
 
 void VacationSaveView::init()
@@ -40,7 +37,7 @@ void VacationSaveView::init()
 
 void VacationSaveView::update()
 {
-    m_display->refresh();
+    m_page->display()->refresh();
 }
 
 void VacationSaveView::backClickHandler()

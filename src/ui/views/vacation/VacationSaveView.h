@@ -4,6 +4,7 @@
 
 class QLabel;
 class VacationSummaryDisplay;
+class VacationSummaryPage;
 
 // The review of the planned vacation, last screen of the planning. Save switches the vacation on
 // and posts the configuration with everything planned; whatever the outcome it closes the four
@@ -17,8 +18,8 @@ public:
 
     explicit VacationSaveView(QWidget *parent = nullptr);
 
-    QLabel *titleLabel() const { return m_titleLabel; }
-    VacationSummaryDisplay *display() const { return m_display; }
+    QLabel *titleLabel() const;
+    VacationSummaryDisplay *display() const;
 
 protected:
     void init() override;
@@ -33,6 +34,5 @@ protected:
 private:
     void closePlanning();
 
-    QLabel *m_titleLabel;
-    VacationSummaryDisplay *m_display;
+    VacationSummaryPage *m_page;
 };

@@ -4,6 +4,7 @@
 
 class QLabel;
 class VacationSummaryDisplay;
+class VacationSummaryPage;
 
 // The planned vacation, read only.
 class VacationSummaryView final : public MySolvaneView {
@@ -11,13 +12,12 @@ class VacationSummaryView final : public MySolvaneView {
 public:
     explicit VacationSummaryView(QWidget *parent = nullptr);
 
-    QLabel *titleLabel() const { return m_titleLabel; }
-    VacationSummaryDisplay *display() const { return m_display; }
+    QLabel *titleLabel() const;
+    VacationSummaryDisplay *display() const;
 
 protected:
     void update() override;
 
 private:
-    QLabel *m_titleLabel;
-    VacationSummaryDisplay *m_display;
+    VacationSummaryPage *m_page;
 };
