@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "components/Alert.h"
 #include "components/ArtButton.h"
+#include "components/BusyIndicatorContainer.h"
 #include "components/InfoContainer.h"
 #include "components/SetPointEditor.h"
 #include "components/SkinnableButton.h"
@@ -129,7 +130,8 @@ private slots:
     void cleanup() { m_demo.reset(); }
 
     // Loading hides the indoor temperature and the zone caption, but their space stays: the editors
-    // do not slide over and back while the answers are awaited.
+    // do not slide over and back while the answers are awaited, and the busy box covers none of
+    // them.
     void loadingMovesNothing_data()
     {
         QTest::addColumn<QString>("mode");
@@ -150,6 +152,10 @@ private slots:
         QVERIFY(home()->zoneButton()->text().isEmpty());
         shot(QStringLiteral("loading_") + mode);
         QCOMPARE(controlRects().mid(0, 4), active.mid(0, 4));
+        // The busy box sits where the reading was, off the set points.
+        QVERIFY(home()->busyIndicator()->isVisible());
+        for (SetPointEditor *editor : shownEditors())
+            QVERIFY(!rectOf(home()->busyIndicator()).intersects(rectOf(editor)));
 
         home()->setActiveState();
         settle();

@@ -149,6 +149,9 @@ void HomeView::buildLayout()
     for (const auto &[area, name] : names)
         m_areas.insert(area, makeArea(QString::fromLatin1(name), this));
     m_indoorTempGroup = m_areas.value(Area::IndoorTemp);
+    m_busyHost = new QWidget(this);
+    m_busyHost->setObjectName(QStringLiteral("busyHost"));
+    m_busyHost->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(32, 18, 32, 20);
@@ -425,6 +428,9 @@ void HomeView::applyState(const QString &state)
         if (overlayState == state)
             overlay->raise();
     }
+    if (loading)
+        m_busyHost->setGeometry(m_indoorTempGroup->geometry());
+    m_busyHost->raise();
     setBusyIndicatorShown(loading);
 
     const QString oldState = m_shownState;
@@ -790,6 +796,7 @@ void HomeView::resizeEvent(QResizeEvent *event)
 void HomeView::placeBackground()
 {
     const int w = width();
+    m_busyHost->setGeometry(m_indoorTempGroup->geometry());
     m_topArt->setGeometry(0, 0, w, 120);
     m_bottomArt->setGeometry(0, height() - 140, w, 140);
     m_topArt->lower();
