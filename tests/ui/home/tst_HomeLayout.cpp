@@ -61,11 +61,8 @@ void loadStatusWith(const QList<QPair<QString, QString>> &edits)
 
 void goOffline()
 {
-    auto status = std::make_shared<MySolvaneSystemStatusData>(
-        demoWith(QStringLiteral("status.xml"), {{QStringLiteral("<isDisconnected>false</isDisconnected>"),
-                                                 QStringLiteral("<isDisconnected>true</isDisconnected>")}}));
-    status->setTimestamp(Seams::now());
-    Model::setSystemStatusData(status);
+    loadStatusWith({{QStringLiteral("<isDisconnected>false</isDisconnected>"),
+                     QStringLiteral("<isDisconnected>true</isDisconnected>")}});
 }
 
 void startUtilityEvent()
@@ -111,7 +108,8 @@ class tst_HomeLayout : public QObject {
                 editors << editor;
         return editors;
     }
-    // The rectangles of the control layout that no state change may move.
+    // The rectangles of the control layout that no state change may move (the reading's keeps its
+    // place also while hidden).
     QList<QRect> controlRects() const
     {
         QList<QRect> rects;
@@ -120,7 +118,7 @@ class tst_HomeLayout : public QObject {
                                  static_cast<QWidget *>(home()->holds()->activityButton()),
                                  static_cast<QWidget *>(home()->setPoints()->modeButton()),
                                  home()->area(HomeView::Area::IndoorTemp)})
-            rects << (w->isVisible() || w == home()->area(HomeView::Area::IndoorTemp) ? rectOf(w) : QRect());
+            rects << rectOf(w);
         return rects;
     }
 
@@ -151,7 +149,7 @@ private slots:
         QVERIFY(!home()->area(HomeView::Area::IndoorTemp)->isVisible());
         QVERIFY(home()->zoneButton()->text().isEmpty());
         shot(QStringLiteral("loading_") + mode);
-        QCOMPARE(controlRects().mid(0, 4), active.mid(0, 4));
+        QCOMPARE(controlRects(), active);
         // The busy box sits where the reading was, off the set points.
         QVERIFY(home()->busyIndicator()->isVisible());
         for (SetPointEditor *editor : shownEditors())
