@@ -402,6 +402,7 @@ private slots:
         QCOMPARE(Model::zoneIndex(), 2);
         QTRY_VERIFY(frame.home()->status()->occupancyStatus()->isVisible());
         QVERIFY(!frame.home()->status()->occupancyStatus()->source().isEmpty());
+        QCoreApplication::processEvents();
         Screenshots::save(frame.window(), QStringLiteral("HomeView_zoneOccupancy"));
     }
 

@@ -3,6 +3,7 @@
 #include "skins/AlertSkin.h"
 #include "skins/ArtLibrary.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
@@ -71,6 +72,7 @@ void Alert::setSkin(AlertSkin *skin)
         if (element)
             m_skin->contentLayout()->addWidget(element);
     m_skin->readHostRectangles();
+    m_skin->installEventFilter(this);
     m_skin->show();
 }
 
@@ -114,6 +116,13 @@ void Alert::commitBackground()
 QSize Alert::sizeHint() const
 {
     return m_skin ? m_skin->sizeHint() : QWidget::sizeHint();
+}
+
+bool Alert::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_skin && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::eventFilter(watched, event);
 }
 
 void Alert::resizeEvent(QResizeEvent *event)

@@ -44,6 +44,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Content that changes its size (a new text) re-sizes the banner.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void commitBackground();

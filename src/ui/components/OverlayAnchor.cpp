@@ -4,7 +4,6 @@
 #include <QWidget>
 
 namespace {
-constexpr int GAP = 8;
 constexpr int MARGIN = 8;
 } // namespace
 
@@ -21,7 +20,9 @@ void OverlayAnchor::place()
 {
     if (!m_overlay || !m_host)
         return;
-    const QSize size = m_overlay->sizeHint().boundedTo(m_host->size() - QSize(2 * MARGIN, 2 * MARGIN));
+    const QSize size = m_overlay->sizeHint()
+                           .expandedTo(m_overlay->minimumSize())
+                           .boundedTo(m_host->size() - QSize(2 * MARGIN, 2 * MARGIN));
     QRect anchorRect;
     if (m_anchor && m_anchor->isVisible())
         anchorRect = QRect(m_anchor->mapTo(m_host, QPoint(0, 0)), m_anchor->size());
@@ -37,13 +38,48 @@ void OverlayAnchor::place()
         case LeftOf:
             at = QPoint(anchorRect.left() - GAP - size.width(), anchorRect.center().y() - size.height() / 2);
             break;
+        case RightOf:
+            at = QPoint(anchorRect.right() + 1 + GAP, anchorRect.center().y() - size.height() / 2);
+            if (at.x() + size.width() > m_host->width() - MARGIN &&
+                anchorRect.left() - GAP - size.width() >= MARGIN)
+                at.setX(anchorRect.left() - GAP - size.width());
+            break;
         case Centered:
             break;
         }
     }
     at.setX(qBound(MARGIN, at.x(), qMax(MARGIN, m_host->width() - MARGIN - size.width())));
     at.setY(qBound(MARGIN, at.y(), qMax(MARGIN, m_host->height() - MARGIN - size.height())));
+    if (m_centredOn && m_centredOn->isVisible() && anchorRect.isValid() &&
+        (m_placement == LeftOf || m_placement == RightOf))
+        at.setY(m_centredOn->mapTo(m_host, QPoint(0, 0)).y() + (m_centredOn->height() - size.height()) / 2);
+    at.setY(qBound(MARGIN, at.y(), qMax(MARGIN, m_host->height() - MARGIN - size.height())));
+    for (const QPointer<QWidget> &clear : std::as_const(m_keepClear)) {
+        if (!clear || !clear->isVisible())
+            continue;
+        const QRect clearRect(clear->mapTo(m_host, QPoint(0, 0)), clear->size());
+        if (!QRect(at, size).intersects(clearRect))
+            continue;
+        if (clearRect.bottom() + 1 + GAP + size.height() <= m_host->height() - MARGIN)
+            at.setY(clearRect.bottom() + 1 + GAP);
+        else if (clearRect.top() - GAP - size.height() >= MARGIN)
+            at.setY(clearRect.top() - GAP - size.height());
+    }
     m_overlay->setGeometry(QRect(at, size));
+}
+
+void OverlayAnchor::setCentredOn(QWidget *widget)
+{
+    m_centredOn = widget;
+    place();
+}
+
+void OverlayAnchor::setKeepClear(const QList<QWidget *> &widgets)
+{
+    m_keepClear.clear();
+    for (QWidget *widget : widgets)
+        m_keepClear.append(widget);
+    place();
 }
 
 bool OverlayAnchor::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -15,12 +16,21 @@ public:
         Above,   // over the control, left edges aligned
         Below,   // under the control, left edges aligned
         LeftOf,  // beside the control on its left, centred on it
+        RightOf, // beside the control on its right, centred on it; on its left when the right is short
         Centered // in the middle of the screen
     };
+
+    // Between a pop-up and its control.
+    static constexpr int GAP = 8;
 
     OverlayAnchor(QWidget *overlay, QWidget *anchor, Placement placement);
 
     void place();
+    // Controls the pop-up must leave in sight: it moves under (else over) one it would cover, where
+    // the screen has room.
+    void setKeepClear(const QList<QWidget *> &widgets);
+    // Beside the control but centred on another one's height (LeftOf and RightOf).
+    void setCentredOn(QWidget *widget);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,4 +40,6 @@ private:
     QPointer<QWidget> m_anchor;
     QPointer<QWidget> m_host;
     Placement m_placement;
+    QList<QPointer<QWidget>> m_keepClear;
+    QPointer<QWidget> m_centredOn;
 };

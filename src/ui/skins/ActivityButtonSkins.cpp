@@ -22,17 +22,22 @@ QString ActivityButtonSkins::shownActivity(const QString &activity, Place place)
 Skin *ActivityButtonSkins::createSkin(const QString &activity, Place place)
 {
     const QString shown = shownActivity(activity, place);
+    ButtonSkin *skin = nullptr;
     if (shown == QLatin1String("away"))
-        return new ActivityButtonAwaySkin;
-    if (shown == QLatin1String("sleep"))
-        return new ActivityButtonSleepSkin;
-    if (shown == QLatin1String("wake"))
-        return new ActivityButtonWakeSkin;
-    if (shown == QLatin1String("manual"))
-        return new ActivityButtonManualSkin;
-    if (shown == QLatin1String("vacation"))
-        return new ActivityButtonVacationSkin;
-    return new ActivityButtonHomeSkin;
+        skin = new ActivityButtonAwaySkin;
+    else if (shown == QLatin1String("sleep"))
+        skin = new ActivityButtonSleepSkin;
+    else if (shown == QLatin1String("wake"))
+        skin = new ActivityButtonWakeSkin;
+    else if (shown == QLatin1String("manual"))
+        skin = new ActivityButtonManualSkin;
+    else if (shown == QLatin1String("vacation"))
+        skin = new ActivityButtonVacationSkin;
+    else
+        skin = new ActivityButtonHomeSkin;
+    // The activity art has no disabled state of its own.
+    skin->setDimmedWhenDisabled(true);
+    return skin;
 }
 
 QString ActivityButtonSkins::label(const QString &activity, Place place)

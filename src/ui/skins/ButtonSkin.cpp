@@ -63,6 +63,14 @@ void ButtonSkin::applyState()
     m_background->setSource(artForState(currentState()));
     // Without a colour of the state's own, the style's colour shows again.
     StyleSheet::setComputedLook(m_labelDisplay, labelColorForState(currentState()));
+    if (m_dimmedWhenDisabled)
+        setLookOpacity(currentState().startsWith(DISABLED) ? 0.5 : 1.0);
+}
+
+void ButtonSkin::setDimmedWhenDisabled(bool dimmed)
+{
+    m_dimmedWhenDisabled = dimmed;
+    applyState();
 }
 
 QRect ButtonSkin::labelRect() const

@@ -34,6 +34,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Half seen while its button is disabled (for looks whose art has no disabled state).
+    void setDimmedWhenDisabled(bool dimmed);
+
 protected:
     void setArt(const QString &restingArt, const QHash<QString, QString> &byState);
     void setLabelColors(const QHash<QString, QColor> &byState);
@@ -48,4 +51,5 @@ private:
     QString m_restingArt;
     QHash<QString, QString> m_art;
     QHash<QString, QColor> m_labelColors;
+    bool m_dimmedWhenDisabled = false;
 };

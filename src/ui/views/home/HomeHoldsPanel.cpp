@@ -111,14 +111,15 @@ HomeHoldsPanel::HomeHoldsPanel(HomeView *home) : QObject(home), m_home(home)
     m_allZonesLabel->hide();
     m_home->area(HomeView::Area::AllZonesLabel)->layout()->addWidget(m_allZonesLabel);
 
-    // The activity pop-up with the all-zones pop-up beside it. Their backgrounds let taps through
-    // (they close the pop-up); the choices keep theirs.
-    m_activityOverlay = new QWidget(m_home);
-    m_activityOverlay->setObjectName(QStringLiteral("activityOverlay"));
+    // The activity pop-up with the all-zones pop-up beside it, in one frame that covers the set
+    // points whole. Their backgrounds let taps through (they close the pop-up); the choices keep
+    // theirs.
+    m_activityOverlay = popupFrame(QStringLiteral("activityOverlay"), m_home, false);
     auto *overlayRow = new QHBoxLayout(m_activityOverlay);
     overlayRow->setContentsMargins(0, 0, 0, 0);
-    overlayRow->setSpacing(12);
-    m_activityPopup = popupFrame(QStringLiteral("activityPopup"), m_activityOverlay, false);
+    overlayRow->setSpacing(0);
+    m_activityPopup = new QFrame(m_activityOverlay);
+    m_activityPopup->setObjectName(QStringLiteral("activityPopup"));
     auto *activityGrid = new QGridLayout(m_activityPopup);
     activityGrid->setContentsMargins(14, 12, 14, 14);
     activityGrid->setSpacing(10);
@@ -139,7 +140,12 @@ HomeHoldsPanel::HomeHoldsPanel(HomeView *home) : QObject(home), m_home(home)
         activityGrid->addWidget(button, 1 + i / 2, i % 2);
         m_changeActivityButtons.insert(activity, button);
     }
-    m_allZonesActivityPopup = popupFrame(QStringLiteral("allZonesActivityPopup"), m_activityOverlay, false);
+    m_allZonesSeparator = new QFrame(m_activityOverlay);
+    m_allZonesSeparator->setObjectName(QStringLiteral("allZonesSeparator"));
+    m_allZonesSeparator->setFixedWidth(1);
+    StyleSheet::setStyleName(m_allZonesSeparator, QStringLiteral("homeSeparator"));
+    m_allZonesActivityPopup = new QFrame(m_activityOverlay);
+    m_allZonesActivityPopup->setObjectName(QStringLiteral("allZonesActivityPopup"));
     auto *allZonesColumn = new QVBoxLayout(m_allZonesActivityPopup);
     allZonesColumn->setContentsMargins(14, 12, 14, 14);
     allZonesColumn->setSpacing(10);
@@ -157,10 +163,12 @@ HomeHoldsPanel::HomeHoldsPanel(HomeView *home) : QObject(home), m_home(home)
         allZonesColumn->addWidget(button);
         m_changeAllZonesActivityButtons.insert(activity, button);
     }
-    overlayRow->addWidget(m_activityPopup);
-    overlayRow->addWidget(m_allZonesActivityPopup);
+    overlayRow->addWidget(m_activityPopup, 0, Qt::AlignVCenter);
+    overlayRow->addWidget(m_allZonesSeparator);
+    overlayRow->addWidget(m_allZonesActivityPopup, 0, Qt::AlignVCenter);
     m_home->addOverlay(HomeView::STATE_ACTIVITY, m_activityOverlay);
-    new OverlayAnchor(m_activityOverlay, area, OverlayAnchor::LeftOf);
+    auto *activityAnchor = new OverlayAnchor(m_activityOverlay, area, OverlayAnchor::LeftOf);
+    activityAnchor->setCentredOn(m_home->area(HomeView::Area::SetPoints));
 
     // The hold pop-up.
     m_holdPopup = popupFrame(QStringLiteral("holdPopup"), m_home, true);
@@ -184,7 +192,7 @@ HomeHoldsPanel::HomeHoldsPanel(HomeView *home) : QObject(home), m_home(home)
         connect(button, &QAbstractButton::clicked, this, [this, c] { holdChangeClickHandler(int(c)); });
     }
     m_home->addOverlay(HomeView::STATE_HOLD, m_holdPopup);
-    new OverlayAnchor(m_holdPopup, area, OverlayAnchor::LeftOf);
+    besideTheSetPoints(m_holdPopup);
 
     // The vacation-hold pop-up.
     m_holdVacationPopup = popupFrame(QStringLiteral("holdVacationPopup"), m_home, true);
@@ -206,7 +214,7 @@ HomeHoldsPanel::HomeHoldsPanel(HomeView *home) : QObject(home), m_home(home)
     connect(m_holdVacationUntilButton, &QAbstractButton::clicked, this,
             [this] { holdVacationChangeHandler(true); });
     m_home->addOverlay(HomeView::STATE_HOLD_VACATION, m_holdVacationPopup);
-    new OverlayAnchor(m_holdVacationPopup, area, OverlayAnchor::LeftOf);
+    besideTheSetPoints(m_holdVacationPopup);
 
     // The hold-until pop-up: the end time in quarter hours.
     m_holdUntilPopup = popupFrame(QStringLiteral("holdUntilPopup"), m_home, true);
@@ -253,7 +261,7 @@ HomeHoldsPanel::HomeHoldsPanel(HomeView *home) : QObject(home), m_home(home)
     connect(m_holdUntilDownButton, &QAbstractButton::clicked, this, [this] { holdUntilDownClickHandler(); });
     connect(m_holdUntilDoneButton, &QAbstractButton::clicked, this, [this] { holdUntilDoneClickHandler(); });
     m_home->addOverlay(HomeView::STATE_HOLD_UNTIL, m_holdUntilPopup);
-    new OverlayAnchor(m_holdUntilPopup, area, OverlayAnchor::LeftOf);
+    besideTheSetPoints(m_holdUntilPopup);
 
     m_home->setRefreshStep(QStringLiteral("updateActivityState"), [this] { updateActivityState(); });
     m_home->setRefreshStep(QStringLiteral("updateActivityPopoverState"),
@@ -266,6 +274,14 @@ HomeHoldsPanel::HomeHoldsPanel(HomeView *home) : QObject(home), m_home(home)
         const auto status = Model::systemStatusData();
         m_wallControlLocalTime = status ? status->localTime() : std::nullopt;
     });
+}
+
+void HomeHoldsPanel::besideTheSetPoints(QWidget *popup)
+{
+    // The hold pop-ups open in the hold column beside the set points and under the activity
+    // button, so that a value just changed and the activity just chosen stay in sight.
+    auto *anchor = new OverlayAnchor(popup, m_home->area(HomeView::Area::SetPoints), OverlayAnchor::RightOf);
+    anchor->setKeepClear({m_activityButton});
 }
 
 // ---- Display ----
@@ -284,7 +300,15 @@ void HomeHoldsPanel::updateActivityState()
 
 void HomeHoldsPanel::updateActivityPopoverState()
 {
-    m_allZonesActivityPopup->setVisible(HomeHolds::allZonesPopupVisible());
+    const bool allZones = HomeHolds::allZonesPopupVisible();
+    m_allZonesActivityPopup->setVisible(allZones);
+    m_allZonesSeparator->setVisible(allZones);
+    // At least as large as the set points beside the hold column, so that none of them shows
+    // around or under it.
+    const QRect setPoints = m_home->area(HomeView::Area::SetPoints)->geometry();
+    const QRect hold = m_home->area(HomeView::Area::Hold)->geometry();
+    m_activityOverlay->setMinimumSize(qMax(0, hold.left() - OverlayAnchor::GAP - setPoints.left()),
+                                      setPoints.height());
     m_activityOverlay->adjustSize();
     if (auto *anchor = m_activityOverlay->findChild<OverlayAnchor *>())
         anchor->place();

@@ -61,6 +61,7 @@ public:
     void showHoldUntilPopup();
 
 private:
+    void besideTheSetPoints(QWidget *popup);
     void updateActivityState();
     void updateActivityPopoverState();
     void updateHoldState();
@@ -90,6 +91,7 @@ private:
     QWidget *m_activityOverlay = nullptr;
     QWidget *m_activityPopup = nullptr;
     QWidget *m_allZonesActivityPopup = nullptr;
+    QWidget *m_allZonesSeparator = nullptr;
     QHash<QString, SkinnableButton *> m_changeActivityButtons;
     QHash<QString, SkinnableButton *> m_changeAllZonesActivityButtons;
     QWidget *m_holdPopup = nullptr;

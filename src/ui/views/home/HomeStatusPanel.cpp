@@ -80,10 +80,20 @@ HomeStatusPanel::HomeStatusPanel(HomeView *home) : QObject(home), m_home(home)
     m_disconnectedAlert->setObjectName(QStringLiteral("disconnectedAlert"));
     m_disconnectedAlert->setBackgroundImage(QStringLiteral("alert_background"));
     m_disconnectedAlert->setHeader(Texts::content(QStringLiteral("home.disconnected.header")));
-    QLabel *body = plainLabel(QStringLiteral("disconnectedBody"), QStringLiteral("alertBody"), nullptr);
-    body->setWordWrap(true);
-    body->setText(Texts::content(QStringLiteral("home.disconnected.body")));
-    m_disconnectedAlert->setContent({body});
+    m_disconnectedBody = plainLabel(QStringLiteral("disconnectedBody"), QStringLiteral("alertBody"), nullptr);
+    m_disconnectedBody->setWordWrap(true);
+    m_disconnectedBody->setText(Texts::content(QStringLiteral("home.disconnected.body")));
+    m_disconnectedAlert->setContent({m_disconnectedBody});
+    // The control screens have room for one line under the header: the explanation is the idle
+    // summary's.
+    connect(m_home, &NavigatorScreen::currentStateChanged, this, [this](const QString &state) {
+        const bool idle = state == HomeView::STATE_DEFAULT;
+        m_disconnectedBody->setWordWrap(idle);
+        m_disconnectedBody->setText(Texts::content(idle ? QStringLiteral("home.disconnected.body")
+                                                        : QStringLiteral("home.disconnected.short")));
+    });
+    // As tall as its text, whatever room the layout has.
+    m_disconnectedAlert->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_disconnectedAlert->hide();
     if (auto *root = qobject_cast<QBoxLayout *>(m_home->layout()))
         root->insertWidget(root->indexOf(m_home->area(HomeView::Area::ZoneRow)) + 1, m_disconnectedAlert);

@@ -66,6 +66,7 @@ private:
     QFrame *m_statusTimeSeparator = nullptr;
     QWidget *m_disconnectedIcon = nullptr;
     Alert *m_disconnectedAlert = nullptr;
+    QLabel *m_disconnectedBody = nullptr;
     bool m_isDisconnected = false;
     bool m_disconnectedIconClicked = false;
 };

@@ -3,7 +3,9 @@
 #include "HomeUtilityEventAlert.h"
 
 #include "HomeView.h"
+#include "views/home/HomeStatusPanel.h"
 
+#include "components/Alert.h"
 #include "components/AlertPopupContainer.h"
 #include "components/OverlayAnchor.h"
 #include "components/SkinnableButton.h"
@@ -82,7 +84,10 @@ HomeUtilityEventAlert::HomeUtilityEventAlert(HomeView *home) : QObject(home), m_
     connect(m_acceptButton, &QPushButton::clicked, this, [this] { m_home->setActiveState(); });
     connect(m_overrideButton, &QPushButton::clicked, this, &HomeUtilityEventAlert::overrideClickHandler);
     m_home->addOverlay(HomeView::STATE_UTILITY_EVENT, m_utilityEventPopup);
-    new OverlayAnchor(m_utilityEventPopup, nullptr, OverlayAnchor::Centered);
+    // Centred, but clear of the offline banner: laid over it, the banner's ends would show beside it.
+    auto *anchor = new OverlayAnchor(m_utilityEventPopup, nullptr, OverlayAnchor::Centered);
+    if (HomeStatusPanel *status = m_home->status())
+        anchor->setKeepClear({status->disconnectedAlert()});
 
     m_home->setRefreshStep(QStringLiteral("updateUtilityEvent"), [this] { updateUtilityEvent(); });
     m_home->setRefreshStep(QStringLiteral("updateUtilityEventLabel"), [this] { updateUtilityEventLabel(); });

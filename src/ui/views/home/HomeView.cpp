@@ -10,6 +10,7 @@
 #include "MySolvaneScreens.h"
 #include "Seams.h"
 #include "ViewNavigator.h"
+#include "components/Alert.h"
 #include "components/AlertPopupContainer.h"
 #include "components/ArtButton.h"
 #include "components/InfoContainer.h"
@@ -35,6 +36,9 @@ namespace {
 constexpr int BUTTON_SIZE = 44;
 constexpr int INFO_WIDTH = 600;
 constexpr int INFO_HEIGHT = 380;
+constexpr int LABEL_ROW_HEIGHT = 22;
+constexpr int SET_POINTS_HEIGHT = 230;
+constexpr int INDOOR_TEMP_WIDTH = 320;
 
 QHash<QString, QString> iconArt(const QString &name)
 {
@@ -145,6 +149,9 @@ void HomeView::buildLayout()
     for (const auto &[area, name] : names)
         m_areas.insert(area, makeArea(QString::fromLatin1(name), this));
     m_indoorTempGroup = m_areas.value(Area::IndoorTemp);
+    m_busyHost = new QWidget(this);
+    m_busyHost->setObjectName(QStringLiteral("busyHost"));
+    m_busyHost->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(32, 18, 32, 20);
@@ -216,7 +223,8 @@ void HomeView::buildLayout()
     m_indoorTempDegree = new QLabel(QStringLiteral("\u00B0"), m_indoorTempReading);
     StyleSheet::setStyleName(m_indoorTempDegree, QStringLiteral("indoorTempDegreeLabel"));
     m_indoorTempGroup->layout()->addWidget(m_indoorTempReading);
-    m_indoorTempGroup->setMinimumWidth(260);
+    // Wide enough for a Celsius reading with its fraction, so that the units move nothing beside it.
+    m_indoorTempGroup->setMinimumWidth(INDOOR_TEMP_WIDTH);
     m_statusLabel = new QLabel(area(Area::StatusLine));
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
     m_statusLabel->setTextFormat(Qt::PlainText);
@@ -227,6 +235,9 @@ void HomeView::buildLayout()
     left->addWidget(area(Area::StatusLine));
     left->addStretch();
     body->addLayout(left);
+    // The editors are as tall as the body is with the offline banner over it, so that the banner
+    // showing or going moves them but never squeezes them.
+    area(Area::SetPoints)->setMaximumHeight(SET_POINTS_HEIGHT);
     body->addWidget(area(Area::SetPoints), 2);
     body->addWidget(area(Area::Hold), 1);
     auto *right = new QVBoxLayout;
@@ -239,7 +250,9 @@ void HomeView::buildLayout()
     body->addWidget(area(Area::TargetList), 1);
     root->addLayout(body, 1);
 
-    // Labels under the controls.
+    // Labels under the controls; their row keeps its height, so a label that shows moves nothing.
+    area(Area::AllZonesLabel)->setMinimumHeight(LABEL_ROW_HEIGHT);
+    area(Area::UtilityEventLabel)->setMinimumHeight(LABEL_ROW_HEIGHT);
     auto *labels = new QHBoxLayout;
     labels->addWidget(area(Area::AllZonesLabel));
     labels->addStretch();
@@ -370,6 +383,11 @@ void HomeView::applyState(const QString &state)
     const bool loading = state == STATE_LOADING;
 
     area(Area::ZoneRow)->setVisible(!chooser);
+    // Hidden while loading, it keeps its place so that the editors beside it stay put; the chooser
+    // gives its width to the list.
+    QSizePolicy tempPolicy = m_indoorTempGroup->sizePolicy();
+    tempPolicy.setRetainSizeWhenHidden(!chooser);
+    m_indoorTempGroup->setSizePolicy(tempPolicy);
     m_indoorTempGroup->setVisible(!chooser && !loading);
     area(Area::StatusLine)->setVisible(idle);
     area(Area::Weather)->setVisible(idle);
@@ -399,8 +417,9 @@ void HomeView::applyState(const QString &state)
         m_infoPopup->setObjectName(QStringLiteral("infoPopup"));
         onInfoPopupInitialize();
         addOverlay(STATE_INFO, m_infoPopup);
-        placeBackground();
     }
+    if (state == STATE_INFO)
+        placeBackground();
     for (const auto &[overlayState, overlay] : std::as_const(m_overlays)) {
         if (!overlay)
             continue;
@@ -409,6 +428,9 @@ void HomeView::applyState(const QString &state)
         if (overlayState == state)
             overlay->raise();
     }
+    if (loading)
+        m_busyHost->setGeometry(m_indoorTempGroup->geometry());
+    m_busyHost->raise();
     setBusyIndicatorShown(loading);
 
     const QString oldState = m_shownState;
@@ -467,7 +489,7 @@ QStringList HomeView::refreshSteps(const QString &state)
           "updateIndoorTemp", "updateStatus", "updateZoneButton"}},
         {STATE_TARGET_SELECTION,
          {"releaseLocationButton", "releaseModeButton", "releaseFeaturesButton", "updateEquipType",
-          "updateTargetSelectionList"}},
+          "updateTargetSelectionList", "updateModeButton"}},
         {STATE_MODES,
          {"releaseLocationButton", "releaseFeaturesButton", "updateModeButtons", "updateIndoorTemp"}},
         {STATE_HOLD_UNTIL,
@@ -477,7 +499,7 @@ QStringList HomeView::refreshSteps(const QString &state)
         {STATE_LOCATION,
          {"releaseModeButton", "releaseFeaturesButton", "updateActivityState", "updateSetPointMode",
           "updateHoldState", "updateSetPoints", "updateEquipType", "updateIndoorTemp",
-          "updateLocationDropdown", "updateUtilityEventLabel", "updateZoneButton"}},
+          "updateLocationDropdown", "updateUtilityEventLabel", "updateModeButton", "updateZoneButton"}},
         {STATE_ACTIVITY, {"updateActivityPopoverState"}},
         {STATE_HOLD, {"updateHoldPopup"}},
         {STATE_UTILITY_EVENT, {"updateUtilityEventPopup"}},
@@ -774,12 +796,20 @@ void HomeView::resizeEvent(QResizeEvent *event)
 void HomeView::placeBackground()
 {
     const int w = width();
+    m_busyHost->setGeometry(m_indoorTempGroup->geometry());
     m_topArt->setGeometry(0, 0, w, 120);
     m_bottomArt->setGeometry(0, height() - 140, w, 140);
     m_topArt->lower();
     m_bottomArt->lower();
     if (m_infoPopup) {
-        const QSize size(qMin(INFO_WIDTH, w - 40), qMin(INFO_HEIGHT, height() - 40));
-        m_infoPopup->setGeometry(QRect(QPoint((w - size.width()) / 2, (height() - size.height()) / 2), size));
+        // Under the offline banner while it shows: laid over it, its ends would show beside the page.
+        int top = 20;
+        const QWidget *banner = m_status ? m_status->disconnectedAlert() : nullptr;
+        if (banner && banner->isVisible())
+            top = banner->geometry().bottom() + 1 + 8;
+        const int room = height() - 20 - top;
+        const QSize size(qMin(INFO_WIDTH, w - 40), qMin(INFO_HEIGHT, room));
+        m_infoPopup->setGeometry(
+            QRect(QPoint((w - size.width()) / 2, top + (room - size.height()) / 2), size));
     }
 }

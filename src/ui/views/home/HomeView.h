@@ -169,6 +169,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The busy overlay takes the place of the indoor temperature, which loading hides, rather than
+    // lying over the set points.
+    QWidget *busyIndicatorHost() override { return m_busyHost; }
 
 private:
     enum class Layout { Idle, Control, Chooser, UtilityEvent };
@@ -212,6 +215,7 @@ private:
     QPushButton *m_systemButton = nullptr;
     QPushButton *m_zoneButton = nullptr;
     QWidget *m_indoorTempGroup = nullptr;
+    QWidget *m_busyHost = nullptr;
     QLabel *m_indoorTempLabel = nullptr;
     QWidget *m_indoorTempReading = nullptr;
     QLabel *m_indoorTempDegree = nullptr;
