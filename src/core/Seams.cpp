@@ -6,6 +6,10 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <string>
 
 namespace {
 std::function<QDateTime()> g_clock;
@@ -19,6 +23,48 @@ QMap<QString, int> g_intervals;
 std::function<QSize()> g_screen;
 QString g_collector;
 QString g_buildProperties;
+
+// The system's zone, kept between asks: finding it costs several file look-ups, and records ask
+// for it at every date they write. It is asked again when TZ changes, when a second has passed
+// (the zone may be changed while the app runs) or when a clock or zone seam is set.
+class SystemZone {
+public:
+    QTimeZone get()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const char *tz = std::getenv("TZ");
+        const auto now = std::chrono::steady_clock::now();
+        if (!m_known || now - m_askedAt >= std::chrono::seconds(1) || (tz != nullptr) != m_hasTz ||
+            (tz && m_tz != tz)) {
+            m_zone = QTimeZone::systemTimeZone();
+            m_known = true;
+            m_askedAt = now;
+            m_hasTz = tz != nullptr;
+            m_tz = tz ? tz : "";
+        }
+        return m_zone;
+    }
+
+    void forget()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_known = false;
+    }
+
+private:
+    std::mutex m_mutex;
+    QTimeZone m_zone;
+    bool m_known = false;
+    std::chrono::steady_clock::time_point m_askedAt;
+    bool m_hasTz = false;
+    std::string m_tz;
+};
+
+SystemZone &systemZone()
+{
+    static SystemZone zone;
+    return zone;
+}
 } // namespace
 
 QDateTime Seams::now()
@@ -28,17 +74,19 @@ QDateTime Seams::now()
 
 QTimeZone Seams::deviceTimeZone()
 {
-    return g_zone ? g_zone() : QTimeZone::systemTimeZone();
+    return g_zone ? g_zone() : systemZone().get();
 }
 
 void Seams::setClock(std::function<QDateTime()> clock)
 {
     g_clock = std::move(clock);
+    systemZone().forget();
 }
 
 void Seams::setDeviceTimeZone(std::function<QTimeZone()> zone)
 {
     g_zone = std::move(zone);
+    systemZone().forget();
 }
 
 double Seams::random()
@@ -146,4 +194,5 @@ void Seams::reset()
     g_screen = nullptr;
     g_collector.clear();
     g_buildProperties.clear();
+    systemZone().forget();
 }

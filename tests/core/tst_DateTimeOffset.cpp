@@ -4,6 +4,7 @@
 #include "utils/DateUtil.h"
 #include "utils/TimeZoneUtil.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -328,6 +329,21 @@ private slots:
         FakeClock clock(now);
         QCOMPARE(TimeZoneUtil::getTimeZoneData(date).abbr, abbr);
         QCOMPARE(TimeZoneUtil::isObservingDst(), observingNow);
+    }
+
+    // The system zone is kept between asks, yet a change of TZ or of the seam shows at once.
+    void deviceZoneFollowsTheSystemAndTheSeam()
+    {
+        const QByteArray tz = qgetenv("TZ");
+        const auto restore = qScopeGuard([tz] { qputenv("TZ", tz); });
+        qputenv("TZ", "Asia/Kolkata");
+        QCOMPARE(Seams::deviceTimeZone().id(), QByteArray("Asia/Kolkata"));
+        qputenv("TZ", "America/New_York");
+        QCOMPARE(Seams::deviceTimeZone().id(), QByteArray("America/New_York"));
+        useDeviceZone("Europe/Paris");
+        QCOMPARE(Seams::deviceTimeZone().id(), QByteArray("Europe/Paris"));
+        Seams::setDeviceTimeZone(nullptr);
+        QCOMPARE(Seams::deviceTimeZone().id(), QByteArray("America/New_York"));
     }
 
     void dayAbbreviation()
