@@ -7,6 +7,9 @@
 #include "utils/LeadingNumber.h"
 #include "xml/XmlUtil.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 
 // The element's text; null when the element is absent.
@@ -41,40 +44,65 @@ void putDigits(char *&out, int value, int width)
     out += width;
 }
 
-// "yyyy-MM-ddThh:mm:ss", written by hand: this runs for every date of the demo weather.
-QString fields(const QDate &date, const QTime &time)
-{
-    if (date.year() < 0 || date.year() > 9999)
-        return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", date.year(), date.month(), date.day(),
-                                 time.hour(), time.minute(), time.second());
-    char text[19];
-    char *out = text;
-    putDigits(out, date.year(), 4);
-    *out++ = '-';
-    putDigits(out, date.month(), 2);
-    *out++ = '-';
-    putDigits(out, date.day(), 2);
-    *out++ = 'T';
-    putDigits(out, time.hour(), 2);
-    *out++ = ':';
-    putDigits(out, time.minute(), 2);
-    *out++ = ':';
-    putDigits(out, time.second(), 2);
-    return QString::fromLatin1(text, int(sizeof text));
-}
+// A date-time text as UTF-8 on the stack, written by hand: this runs for every date of the demo
+// weather.
+class Stamp {
+public:
+    // "yyyy-MM-ddThh:mm:ss".
+    Stamp(const QDate &date, const QTime &time)
+    {
+        if (date.year() < 0 || date.year() > 9999) {
+            const int n = std::snprintf(m_text, sizeof m_text, "%04d-%02d-%02dT%02d:%02d:%02d", date.year(),
+                                        date.month(), date.day(), time.hour(), time.minute(), time.second());
+            m_size = std::clamp(n, 0, MAX_FIELDS);
+            return;
+        }
+        char *out = m_text;
+        putDigits(out, date.year(), 4);
+        *out++ = '-';
+        putDigits(out, date.month(), 2);
+        *out++ = '-';
+        putDigits(out, date.day(), 2);
+        *out++ = 'T';
+        putDigits(out, time.hour(), 2);
+        *out++ = ':';
+        putDigits(out, time.minute(), 2);
+        *out++ = ':';
+        putDigits(out, time.second(), 2);
+        m_size = int(out - m_text);
+    }
 
-// "-hh:mm" west of UTC or at UTC, "+hh:mm" east of it.
-QString designator(int secondsEastOfUtc)
-{
-    const int minutes = std::abs(secondsEastOfUtc) / 60;
-    char text[6];
-    char *out = text;
-    *out++ = secondsEastOfUtc > 0 ? '+' : '-';
-    putDigits(out, (minutes / 60) % 100, 2);
-    *out++ = ':';
-    putDigits(out, minutes % 60, 2);
-    return QString::fromLatin1(text, int(sizeof text));
-}
+    Stamp &utc()
+    {
+        m_text[m_size++] = 'Z';
+        return *this;
+    }
+
+    // "-hh:mm" west of UTC or at UTC, "+hh:mm" east of it.
+    Stamp &offset(int secondsEastOfUtc)
+    {
+        const int minutes = std::abs(secondsEastOfUtc) / 60;
+        char *out = m_text + m_size;
+        *out++ = secondsEastOfUtc > 0 ? '+' : '-';
+        putDigits(out, (minutes / 60) % 100, 2);
+        *out++ = ':';
+        putDigits(out, minutes % 60, 2);
+        m_size = int(out - m_text);
+        return *this;
+    }
+
+    const char *text()
+    {
+        m_text[m_size] = '\0';
+        return m_text;
+    }
+
+private:
+    // Room after the fields for a designator and the end.
+    static constexpr int MAX_FIELDS = 48;
+    char m_text[MAX_FIELDS + 8];
+    int m_size = 0;
+};
 
 constexpr qint64 MS_PER_DAY = qint64(24) * 3600 * 1000;
 
@@ -111,14 +139,16 @@ void MySolvaneWeatherData::rewriteDates(const QDateTime &date)
     const QDateTime local =
         zone.isValid() ? QDateTime::fromMSecsSinceEpoch(instant, zone) : date.toLocalTime();
     const QDateTime utc = QDateTime::fromMSecsSinceEpoch(instant, Qt::UTC);
-    const QString utcText = fields(utc.date(), utc.time()) + QLatin1Char('Z');
+    Stamp utcStamp(utc.date(), utc.time());
+    const char *utcText = utcStamp.utc().text();
+    const QDate today = local.date();
+    const QTime timeNow = local.time();
 
     // The wall times written lie between 06:00 of the first day and the last forecast day. When
     // the device's clock does not change within a day of them, every one has the same offset.
     std::optional<int> steadyOffset;
     if (zone.isValid()) {
-        const QDate first = local.date();
-        const qint64 from = QDateTime(first, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() - 2 * MS_PER_DAY;
+        const qint64 from = QDateTime(today, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() - 2 * MS_PER_DAY;
         const qint64 to = from + (qint64(days.size()) + 5) * MS_PER_DAY;
         const QDateTime start = QDateTime::fromMSecsSinceEpoch(from, Qt::UTC);
         const QTimeZone::OffsetData next = zone.nextTransition(start);
@@ -128,32 +158,32 @@ void MySolvaneWeatherData::rewriteDates(const QDateTime &date)
     // A local wall time on the device, written with the device's offset at that instant: across a
     // clock change the days after it carry the new offset, or each would name another instant.
     const auto localText = [&](int dayOffset, const QTime &time) {
-        const QDate day = local.date().addDays(dayOffset);
+        const QDate day = today.addDays(dayOffset);
         if (steadyOffset)
-            return fields(day, time) + designator(*steadyOffset);
+            return Stamp(day, time).offset(*steadyOffset);
         const QDateTime when = zone.isValid()
                                    ? DateTimeOffset::deviceWallTime(day, time.msecsSinceStartOfDay(), zone)
                                    : QDateTime(day, time, local.timeSpec());
-        return fields(when.date(), when.time()) + designator(when.offsetFromUtc());
+        return Stamp(when.date(), when.time()).offset(when.offsetFromUtc());
     };
 
     const pugi::xml_node status = XmlUtil::child(weather, QStringLiteral("weather_status"));
     if (status) {
         XmlUtil::setChildText(status, QStringLiteral("timestamp"), utcText);
-        XmlUtil::setChildText(status, QStringLiteral("sunrise"), localText(0, QTime(6, 0)));
-        XmlUtil::setChildText(status, QStringLiteral("sunset"), localText(0, QTime(18, 0)));
+        XmlUtil::setChildText(status, QStringLiteral("sunrise"), localText(0, QTime(6, 0)).text());
+        XmlUtil::setChildText(status, QStringLiteral("sunset"), localText(0, QTime(18, 0)).text());
     }
     if (!forecast)
         return;
     XmlUtil::setChildText(forecast, QStringLiteral("timestamp"), utcText);
     int k = 0;
     for (pugi::xml_node day : days) {
-        const QByteArray name = Model::DAYS.at(local.date().addDays(k).dayOfWeek() % 7).toUtf8();
+        const QByteArray name = Model::DAYS.at(today.addDays(k).dayOfWeek() % 7).toUtf8();
         pugi::xml_attribute id = day.attribute("id");
         if (!id)
             id = day.append_attribute("id");
         id.set_value(name.constData());
-        XmlUtil::setChildText(day, QStringLiteral("timestamp"), localText(k++, local.time()));
+        XmlUtil::setChildText(day, QStringLiteral("timestamp"), localText(k++, timeNow).text());
     }
 }
 

@@ -538,24 +538,23 @@ QString childText(const pugi::xml_node &parent, const QString &name, const QStri
     return text(child(parent, name, ns));
 }
 
-void setText(pugi::xml_node element, const QString &value)
+namespace {
+// The element's text children give way to one holding `utf8`, or to none when `keep` is false.
+void replaceText(pugi::xml_node element, const char *utf8, bool keep)
 {
-    if (!element)
-        return;
     for (pugi::xml_node c = element.first_child(); c;) {
         pugi::xml_node next = c.next_sibling();
         if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
             element.remove_child(c);
         c = next;
     }
-    if (!value.isEmpty())
-        element.prepend_child(pugi::node_pcdata).set_value(value.toStdString().c_str());
+    if (keep)
+        element.prepend_child(pugi::node_pcdata).set_value(utf8);
 }
 
-pugi::xml_node setChildText(pugi::xml_node parent, const QString &name, const QString &value)
+// The named child of the parent, made at its end when missing.
+pugi::xml_node childForText(pugi::xml_node parent, const QString &name)
 {
-    if (!parent)
-        return {};
     const QString ns = lookupNamespace(parent, QString());
     pugi::xml_node c = child(parent, name, ns);
     if (!c) {
@@ -566,7 +565,32 @@ pugi::xml_node setChildText(pugi::xml_node parent, const QString &name, const QS
             qname = prefix + QLatin1Char(':') + name;
         c = parent.append_child(qname.toStdString().c_str());
     }
+    return c;
+}
+} // namespace
+
+void setText(pugi::xml_node element, const QString &value)
+{
+    if (element)
+        replaceText(element, value.toStdString().c_str(), !value.isEmpty());
+}
+
+pugi::xml_node setChildText(pugi::xml_node parent, const QString &name, const QString &value)
+{
+    if (!parent)
+        return {};
+    const pugi::xml_node c = childForText(parent, name);
     setText(c, value);
+    return c;
+}
+
+pugi::xml_node setChildText(pugi::xml_node parent, const QString &name, const char *utf8Value)
+{
+    if (!parent)
+        return {};
+    const pugi::xml_node c = childForText(parent, name);
+    if (c)
+        replaceText(c, utf8Value, *utf8Value != '\0');
     return c;
 }
 

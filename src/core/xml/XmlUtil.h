@@ -63,6 +63,8 @@ void setText(pugi::xml_node element, const QString &value);
 // Sets the named child's text; a missing child is created at the end of the parent, in the
 // parent's default namespace. Does nothing on an empty parent.
 pugi::xml_node setChildText(pugi::xml_node parent, const QString &name, const QString &value);
+// The same with the text as NUL-terminated UTF-8, for texts written by hand.
+pugi::xml_node setChildText(pugi::xml_node parent, const QString &name, const char *utf8Value);
 QString attribute(const pugi::xml_node &element, const QString &name);
 
 // Shortest decimal text that reads back as the same number, never with an exponent.
