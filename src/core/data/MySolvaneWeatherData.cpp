@@ -51,18 +51,21 @@ public:
     // "yyyy-MM-ddThh:mm:ss".
     Stamp(const QDate &date, const QTime &time)
     {
-        if (date.year() < 0 || date.year() > 9999) {
-            const int n = std::snprintf(m_text, sizeof m_text, "%04d-%02d-%02dT%02d:%02d:%02d", date.year(),
-                                        date.month(), date.day(), time.hour(), time.minute(), time.second());
+        // One calendar conversion for all three fields.
+        int year = 0, month = 0, day = 0;
+        date.getDate(&year, &month, &day);
+        if (year < 0 || year > 9999) {
+            const int n = std::snprintf(m_text, sizeof m_text, "%04d-%02d-%02dT%02d:%02d:%02d", year, month,
+                                        day, time.hour(), time.minute(), time.second());
             m_size = std::clamp(n, 0, MAX_FIELDS);
             return;
         }
         char *out = m_text;
-        putDigits(out, date.year(), 4);
+        putDigits(out, year, 4);
         *out++ = '-';
-        putDigits(out, date.month(), 2);
+        putDigits(out, month, 2);
         *out++ = '-';
-        putDigits(out, date.day(), 2);
+        putDigits(out, day, 2);
         *out++ = 'T';
         putDigits(out, time.hour(), 2);
         *out++ = ':';
