@@ -1,7 +1,7 @@
 // The cost of building each demo record from its built-in document's UTF-8 bytes, as the demo
-// mode and the answers of the cloud do, against a bare pugixml parse of the same bytes; each side
-// includes freeing what it made. The record adds the strict answer checks (UTF-8, namespaces,
-// one root) and its own set-up; the ratio shows how much.
+// mode does, against a bare pugixml parse of the same bytes; each side includes freeing what it
+// made. Built-in documents skip the checks for answers (tst_XmlUtil runs them over each); the
+// weather's dates are written into its text before the parse.
 #include "data/Model.h"
 #include "data/MySolvaneEnergyData.h"
 #include "data/MySolvaneIduStatusData.h"
@@ -33,10 +33,11 @@ struct Document {
     std::function<void(const QByteArray &)> build;
 };
 
+// As the demo builds them.
 template <typename Record> std::function<void(const QByteArray &)> make()
 {
     return [](const QByteArray &text) {
-        auto record = std::make_shared<Record>(text);
+        auto record = std::make_shared<Record>(MySolvaneData::builtIn(text));
         benchmark::DoNotOptimize(record.get());
     };
 }
@@ -51,9 +52,9 @@ const std::vector<Document> &documents()
         {"weather", &Model::WeatherXMLData,
          [](const QByteArray &text) {
              // The demo reads the clock once for all its records.
-             static const QDateTime now = QDateTime::currentDateTime();
-             MySolvaneWeatherData record(text, now);
-             benchmark::DoNotOptimize(&record);
+             static const QDateTime now = QDateTime::currentDateTimeUtc();
+             auto record = MySolvaneWeatherData::builtIn(text, now);
+             benchmark::DoNotOptimize(record.get());
          }},
         {"energy", &Model::EnergyXMLData, make<MySolvaneEnergyData>()},
         {"utility_events", &Model::SystemUtilityEventsXMLData, make<MySolvaneUtilityEventsData>()},

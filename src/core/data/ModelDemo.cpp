@@ -31,6 +31,11 @@ const QByteArray &demoBytes(const char *name)
     return *it;
 }
 
+MySolvaneData::Parsed builtIn(const char *name)
+{
+    return MySolvaneData::builtIn(demoBytes(name));
+}
+
 QString twelveHourClock(const QTime &time)
 {
     const int hour = time.hour();
@@ -71,21 +76,21 @@ void Model::initDemoData()
     ModelOperations::newLocationGeneration();
 
     setDemoMode(true);
-    setLocationsData(std::make_shared<MySolvaneData>(demoBytes("locations.xml")));
+    setLocationsData(std::make_shared<MySolvaneData>(builtIn("locations.xml")));
     setSystemData(std::make_shared<MySolvaneSystemData>(
-        demoBytes(Seams::buildBrand() == BRAND_HALVERN ? "system.xml" : "system_tolmek.xml")));
+        builtIn(Seams::buildBrand() == BRAND_HALVERN ? "system.xml" : "system_tolmek.xml")));
     const QDateTime now = Seams::now();
-    auto status = std::make_shared<MySolvaneSystemStatusData>(demoBytes("status.xml"));
-    setWeatherData(std::make_shared<MySolvaneWeatherData>(demoBytes("weather.xml"), now));
+    auto status = std::make_shared<MySolvaneSystemStatusData>(builtIn("status.xml"));
+    setWeatherData(MySolvaneWeatherData::builtIn(demoBytes("weather.xml"), now));
     status->setTimestamp(now);
     setSystemStatusData(status);
-    setSystemEnergyData(std::make_shared<MySolvaneEnergyData>(demoBytes("energy.xml")));
-    setSystemUtilityEventsData(std::make_shared<MySolvaneUtilityEventsData>(demoBytes("utility_events.xml")));
-    setSystemIduStatusData(std::make_shared<MySolvaneIduStatusData>(demoBytes("idu_status.xml")));
-    setSystemOduStatusData(std::make_shared<MySolvaneOduStatusData>(demoBytes("odu_status.xml")));
-    setSensorStatusData(std::make_shared<MySolvaneSensorStatusData>(demoBytes("sensor_status.xml")));
-    setSensorConfigData(std::make_shared<MySolvaneSensorConfigData>(demoBytes("sensor_config.xml")));
-    setSensorProfileData(std::make_shared<MySolvaneSensorProfileData>(demoBytes("sensor_profile.xml")));
+    setSystemEnergyData(std::make_shared<MySolvaneEnergyData>(builtIn("energy.xml")));
+    setSystemUtilityEventsData(std::make_shared<MySolvaneUtilityEventsData>(builtIn("utility_events.xml")));
+    setSystemIduStatusData(std::make_shared<MySolvaneIduStatusData>(builtIn("idu_status.xml")));
+    setSystemOduStatusData(std::make_shared<MySolvaneOduStatusData>(builtIn("odu_status.xml")));
+    setSensorStatusData(std::make_shared<MySolvaneSensorStatusData>(builtIn("sensor_status.xml")));
+    setSensorConfigData(std::make_shared<MySolvaneSensorConfigData>(builtIn("sensor_config.xml")));
+    setSensorProfileData(std::make_shared<MySolvaneSensorProfileData>(builtIn("sensor_profile.xml")));
     // The demo has one location with one system: an index left from a live session goes to 0.
     const std::vector<pugi::xml_node> locations =
         XmlUtil::children(locationsData()->root(), QStringLiteral("location"));

@@ -19,6 +19,12 @@ MySolvaneData::MySolvaneData(Parsed parsed)
 {
 }
 
+MySolvaneData::Parsed MySolvaneData::builtIn(const QByteArray &utf8)
+{
+    return {utf8, QString(),
+            XmlUtil::parseBuiltIn(std::string_view(utf8.constData(), std::size_t(utf8.size())))};
+}
+
 const QString &MySolvaneData::rawResult() const
 {
     if (!m_hasText) {

@@ -28,6 +28,8 @@ public:
     explicit MySolvaneData(const QByteArray &utf8);
     // Over an answer already parsed: the record takes its document as it stands, without a copy.
     explicit MySolvaneData(Parsed parsed);
+    // A document built into the application (the demo's), parsed without the checks for answers.
+    static Parsed builtIn(const QByteArray &utf8);
     ~MySolvaneData() override;
 
     const QString &rawResult() const;

@@ -40,6 +40,9 @@ public:
                                   const std::optional<QDateTime> &date = std::nullopt);
     // Over an answer already parsed.
     explicit MySolvaneWeatherData(Parsed parsed);
+    // The demo's: a built-in document (parsed without the answer checks) with its dates rewritten
+    // for the date as above, written into its text before the one parse.
+    static std::shared_ptr<MySolvaneWeatherData> builtIn(const QByteArray &utf8, const QDateTime &date);
 
     // Null without a weather_status element.
     std::optional<Status> getStatus() const;

@@ -278,14 +278,21 @@ bool isUtf8(std::string_view bytes)
     return true;
 }
 
+std::shared_ptr<pugi::xml_document> parseBuiltIn(std::string_view utf8)
+{
+    auto doc = std::make_shared<pugi::xml_document>();
+    if (!doc->load_buffer(utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_fragment,
+                          pugi::encoding_utf8))
+        return nullptr;
+    return doc;
+}
+
 namespace {
 // The strict parse of bytes already known to be UTF-8 without a NUL.
 std::shared_ptr<pugi::xml_document> parseChecked(std::string_view utf8Text)
 {
-    auto doc = std::make_shared<pugi::xml_document>();
-    const pugi::xml_parse_result result = doc->load_buffer(
-        utf8Text.data(), utf8Text.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
-    if (!result)
+    auto doc = parseBuiltIn(utf8Text);
+    if (!doc)
         return nullptr;
     int elements = 0;
     bool text = false;

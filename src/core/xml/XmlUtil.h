@@ -23,6 +23,9 @@ std::shared_ptr<pugi::xml_document> parse(const QString &text);
 std::shared_ptr<pugi::xml_document> parse(std::string_view utf8);
 std::shared_ptr<pugi::xml_document> parse(const std::string &utf8);
 std::shared_ptr<pugi::xml_document> parse(const QByteArray &utf8);
+// A document built into the application (the demo's), parsed with the same options but without
+// the checks above: they guard against answers, and a test runs them over every built-in document.
+std::shared_ptr<pugi::xml_document> parseBuiltIn(std::string_view utf8);
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool isUtf8(std::string_view bytes);

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 #include "xml/XmlUtil.h"
 
+#include <QDir>
+#include <QFile>
 #include <QUrl>
 #include <QtTest>
 
@@ -76,6 +78,24 @@ private slots:
         }
         QCOMPARE(QUrl(XmlUtil::attribute(links.front(), "href")).path(), selfPath);
         QCOMPARE(hasSystemLink, systemLink);
+    }
+
+    // The demo parses its documents without the checks for answers: each must pass them.
+    void everyBuiltInDocumentPassesTheAnswerChecks()
+    {
+        const QStringList files = QDir(QStringLiteral(":/demo")).entryList({QStringLiteral("*.xml")});
+        QVERIFY(files.size() >= 12);
+        for (const QString &file : files) {
+            QFile in(QStringLiteral(":/demo/") + file);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            const QByteArray bytes = in.readAll();
+            const auto checked = XmlUtil::parse(bytes);
+            QVERIFY2(checked && XmlUtil::rootElement(*checked), qPrintable(file));
+            const auto builtIn =
+                XmlUtil::parseBuiltIn(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+            QVERIFY2(builtIn, qPrintable(file));
+            QCOMPARE(XmlUtil::toString(*builtIn), XmlUtil::toString(*checked));
+        }
     }
 };
 

@@ -27,6 +27,20 @@ QString text(const MySolvaneWeatherData &data, const char *path)
     return QString::fromUtf8(data.root().first_element_by_path(path).text().get());
 }
 
+// The demo's record for the date, checked against the same document rewritten in its tree: the
+// demo writes its dates into the text before parsing, or into the tree where it cannot.
+std::shared_ptr<MySolvaneWeatherData> rewritten(const QString &doc, const QDateTime &date)
+{
+    auto demo = MySolvaneWeatherData::builtIn(doc.toUtf8(), date);
+    const MySolvaneWeatherData tree(doc, date);
+    if (XmlUtil::toString(*demo->xml()) != XmlUtil::toString(*tree.xml())) {
+        qWarning().noquote() << "text rewrite:" << XmlUtil::toString(*demo->xml())
+                             << "\ntree rewrite:" << XmlUtil::toString(*tree.xml());
+        return nullptr;
+    }
+    return demo;
+}
+
 } // namespace
 
 class tst_WeatherData : public QObject {
@@ -40,7 +54,9 @@ private slots:
 
     void demoDocumentRewrittenForNow()
     {
-        const MySolvaneWeatherData data(Fixtures::demo(QStringLiteral("weather.xml")), THURSDAY_NOON);
+        const auto demo = rewritten(Fixtures::demo(QStringLiteral("weather.xml")), THURSDAY_NOON);
+        QVERIFY(demo);
+        const MySolvaneWeatherData &data = *demo;
         const QDateTime local = THURSDAY_NOON.toTimeZone(Seams::deviceTimeZone());
         const int east = local.offsetFromUtc() / 60;
         const QString zone =
@@ -99,6 +115,44 @@ private slots:
         QCOMPARE(days.getItemAt(0).timestamp()->toLocal().date(), local.date());
     }
 
+    // The demo writes its dates into the document's text where each has one to replace, else into
+    // its tree; either way the document comes out the same.
+    void textAndTreeRewritesAgree_data()
+    {
+        QTest::addColumn<QString>("doc");
+        const QString day = QStringLiteral("<day id=\"Sunday\"><timestamp>t</timestamp></day>");
+        QTest::newRow("id after an attribute holding > and quotes")
+            << weather(QStringLiteral("<timestamp>t</timestamp><sunrise>t</sunrise><sunset>t</sunset>"),
+                       QStringLiteral("<timestamp>t</timestamp><day note='a>b \"id\"' id = 'x'>"
+                                      "<timestamp>t</timestamp></day>"));
+        QTest::newRow("entities in the stamps") << weather(
+            QStringLiteral("<timestamp>a&amp;b</timestamp><sunrise>&#54;</sunrise><sunset>t</sunset>"),
+            QStringLiteral("<timestamp>t</timestamp>") + day);
+        QTest::newRow("a comment in a stamp") << weather(
+            QStringLiteral("<timestamp>t</timestamp><sunrise>t</sunrise><sunset>a<!-- c -->b</sunset>"),
+            QStringLiteral("<timestamp>t</timestamp>") + day);
+        QTest::newRow("forecast first, status without sunset")
+            << QStringLiteral("<weather><weather_forecast><timestamp>t</timestamp>") + day + day +
+                   QStringLiteral("</weather_forecast><weather_status><timestamp>t</timestamp>"
+                                  "<sunrise>t</sunrise></weather_status></weather>");
+        QTest::newRow("a default namespace") << QStringLiteral(
+            "<weather xmlns=\"urn:w\"><weather_status xmlns=\"\"><timestamp>t</timestamp>"
+            "<sunrise xmlns=\"urn:w\">t</sunrise><sunset>t</sunset></weather_status></weather>");
+        QTest::newRow("CDATA stamp") << weather(
+            QStringLiteral("<timestamp><![CDATA[t]]></timestamp><sunrise>t</sunrise><sunset>t</sunset>"));
+        QTest::newRow("with a byte-order mark")
+            << QStringLiteral("\uFEFF") +
+                   weather(QStringLiteral("<timestamp>t</timestamp><sunrise>t</sunrise>"
+                                          "<sunset>t</sunset>"));
+    }
+    void textAndTreeRewritesAgree()
+    {
+        QFETCH(QString, doc);
+        Seams::setDeviceTimeZone([] { return QTimeZone("America/New_York"); });
+        QVERIFY(rewritten(doc, THURSDAY_NOON));
+        QVERIFY(rewritten(doc, QDateTime(QDate(2017, 3, 12), QTime(6, 30), Qt::UTC)));
+    }
+
     void zoneDesignatorOfTheDevice_data()
     {
         QTest::addColumn<QByteArray>("zone");
@@ -122,8 +176,11 @@ private slots:
         Seams::setDeviceTimeZone([zone] { return QTimeZone(zone); });
         const QDateTime now =
             zone == "Pacific/Auckland" ? QDateTime(QDate(2024, 3, 7), QTime(12, 0), Qt::UTC) : THURSDAY_NOON;
-        const MySolvaneWeatherData data(weather(QStringLiteral("<sunrise/>"), QStringLiteral("<day/><day/>")),
-                                        now);
+        // Neither the sunrise nor the days have a text or an id of their own to replace.
+        const auto demo =
+            rewritten(weather(QStringLiteral("<sunrise/>"), QStringLiteral("<day/><day/>")), now);
+        QVERIFY(demo);
+        const MySolvaneWeatherData &data = *demo;
         QCOMPARE(text(data, "weather_status/sunrise"), sunrise);
         QCOMPARE(QString::fromUtf8(
                      data.root().child("weather_forecast").child("day").child("timestamp").text().get()),
@@ -173,7 +230,9 @@ private slots:
         QFETCH(QStringList, days);
         const QTimeZone deviceZone(zone);
         Seams::setDeviceTimeZone([deviceZone] { return deviceZone; });
-        const MySolvaneWeatherData data(Fixtures::demo(QStringLiteral("weather.xml")), now);
+        const auto demo = rewritten(Fixtures::demo(QStringLiteral("weather.xml")), now);
+        QVERIFY(demo);
+        const MySolvaneWeatherData &data = *demo;
         QCOMPARE(text(data, "weather_status/sunrise"), sunrise);
         QStringList written;
         for (const pugi::xml_node &day : data.root().child("weather_forecast").children("day"))
