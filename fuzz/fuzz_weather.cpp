@@ -1,5 +1,6 @@
 // The weather document: current conditions and forecast over any answer, with and without the
-// demo date rewriting, and the same record over its written text.
+// demo date rewriting (into the tree, and into the text of a document that could be built in),
+// and the same record over its written text.
 #include "FuzzChecks.h"
 #include "FuzzDigest.h"
 
@@ -55,9 +56,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzChecks::checkDocument(*weather.xml());
     }
     // The demo document's dates are rewritten for today.
-    const MySolvaneWeatherData demo(body, QDateTime::fromMSecsSinceEpoch(1700000000000LL, Qt::UTC));
+    const QDateTime today = QDateTime::fromMSecsSinceEpoch(1700000000000LL, Qt::UTC);
+    const MySolvaneWeatherData demo(body, today);
     digestOf(demo);
     if (demo.xml())
         FuzzChecks::checkDocument(*demo.xml());
+    // The demo writes the dates of its built-in document into the text before parsing it: over any
+    // document that could be built in (one that passes the answer checks), that gives the document
+    // the tree rewrite gives.
+    const QByteArray utf8 = body.toUtf8();
+    if (demo.xml() && XmlUtil::parse(utf8)) {
+        const auto fromText = MySolvaneWeatherData::builtIn(utf8, today);
+        const QString expected = XmlUtil::toString(*demo.xml());
+        FuzzChecks::require(fromText->xml() && XmlUtil::toString(*fromText->xml()) == expected,
+                            "the dates written into the text and into the tree differ", expected);
+    }
     return 0;
 }
