@@ -1,6 +1,6 @@
-// The answer parser of every call: validateResponse and parse over any body, the error record
-// made from it, and the document layer under them (strict checks, namespaces, output). A text
-// with a NUL, or bytes that are not UTF-8, never parse.
+// The answer parser of every call: read (the delegate's, over the bytes), validateResponse and
+// parse over any body, the error record made from it, and the document layer under them (strict checks,
+// namespaces, output). A text with a NUL, or bytes that are not UTF-8, never parse.
 #include "FuzzChecks.h"
 
 #include "data/MySolvaneData.h"
@@ -23,13 +23,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // pugixml stops at a NUL; the rest must never pass for a document, nor may bytes that are
     // not UTF-8 (the delegate hands the parser the body as it arrived).
     FuzzChecks::require(!doc || !body.contains(QChar(0)), "a text with a NUL parses");
+    // The delegate's road: the body's bytes, parsed once into the record or the error.
     const QByteArray raw(reinterpret_cast<const char *>(data), qsizetype(size));
-    const auto rawError = parser.validateResponse(raw);
-    if (raw.contains('\0') || !XmlUtil::isUtf8(std::string_view(raw.constData(), size_t(raw.size()))))
-        FuzzChecks::require(rawError && rawError->message() == QLatin1String("Invalid XML"),
+    const XMLDataParser::Outcome read = parser.read(raw);
+    FuzzChecks::require(bool(read.record) != bool(read.error),
+                        "a body gives both a record and an error, or neither");
+    if (raw.contains('\0') || !XmlUtil::isUtf8(std::string_view(raw.constData(), size_t(raw.size())))) {
+        FuzzChecks::require(read.error && read.error->message() == QLatin1String("Invalid XML"),
                             "a body that is not text is not \"Invalid XML\"");
-    else
-        FuzzChecks::require(bool(rawError) == bool(error), "the body's bytes and its text validate apart");
+    } else {
+        FuzzChecks::require(bool(read.error) == bool(error), "the body's bytes and its text validate apart");
+        if (read.error && error)
+            FuzzChecks::require(read.error->message() == error->message() &&
+                                    read.error->rawResult() == error->rawResult(),
+                                "the body's bytes and its text give other errors", read.error->message());
+        if (read.record)
+            FuzzChecks::require(read.record->rawResult() == body && read.record->xml() &&
+                                    XmlUtil::toString(*read.record->xml()) == XmlUtil::toString(*doc),
+                                "the record of the bytes is not the document of the text");
+    }
 
     if (!doc) {
         FuzzChecks::require(error && error->message() == QLatin1String("Invalid XML"),

@@ -41,10 +41,3 @@ XMLDataParser::Outcome XMLDataParser::read(const QByteArray &body)
         return {nullptr, std::make_shared<MySolvaneErrorData>(record->rawResult())};
     return {std::move(record), nullptr};
 }
-
-std::shared_ptr<MySolvaneErrorData> XMLDataParser::validateResponse(const QByteArray &body)
-{
-    if (!XmlUtil::isUtf8(std::string_view(body.constData(), size_t(body.size()))))
-        return invalidXml();
-    return validateResponse(QString::fromUtf8(body));
-}

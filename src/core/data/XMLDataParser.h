@@ -10,8 +10,6 @@ class XMLDataParser : public IMySolvaneResultParser {
 public:
     std::shared_ptr<MySolvaneData> parse(const QString &text, const QString &url) override;
     std::shared_ptr<MySolvaneErrorData> validateResponse(const QString &text) override;
-    // The same for a body as it arrived: bytes that are not UTF-8 are not well formed either.
-    std::shared_ptr<MySolvaneErrorData> validateResponse(const QByteArray &body);
 
     // A body as it arrived, parsed once: the record, and the error record when it is an error
     // (or did not parse); the record stands only when there is no error.
