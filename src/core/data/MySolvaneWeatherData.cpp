@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -150,6 +151,36 @@ const std::array<QByteArray, 7> &dayNames()
     return names;
 }
 
+// A zone's offset from UTC (seconds east) over the stretch [from, until) between two of its
+// clock changes. The demo's dates fall in the same stretch build after build: the zone's rules are
+// asked again only for an instant outside it or for another zone.
+struct OffsetStretch {
+    QByteArray zone;
+    qint64 from = 0;
+    qint64 until = 0;
+    int offset = 0;
+
+    static const OffsetStretch &around(const QTimeZone &zone, qint64 instant)
+    {
+        thread_local OffsetStretch known;
+        const QByteArray id = zone.id();
+        if (known.until > known.from && known.zone == id && instant >= known.from && instant < known.until)
+            return known;
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(instant, Qt::UTC);
+        // The last change at or before the instant, and the first after it.
+        const QTimeZone::OffsetData previous =
+            zone.previousTransition(QDateTime::fromMSecsSinceEpoch(instant + 1, Qt::UTC));
+        const QTimeZone::OffsetData next = zone.nextTransition(at);
+        known.zone = id;
+        known.offset = zone.offsetFromUtc(at);
+        known.from = previous.atUtc.isValid() ? std::min(previous.atUtc.toMSecsSinceEpoch(), instant)
+                                              : std::numeric_limits<qint64>::min();
+        known.until = next.atUtc.isValid() ? std::max(next.atUtc.toMSecsSinceEpoch(), instant + 1)
+                                           : std::numeric_limits<qint64>::max();
+        return known;
+    }
+};
+
 // The dates the demo's weather shows at an instant, worked out once for writing into its tree or
 // into its text.
 class DemoDates {
@@ -160,14 +191,14 @@ public:
         // times follow from the instant by arithmetic.
         const QTimeZone zone = Seams::deviceTimeZone();
         const qint64 instant = date.toMSecsSinceEpoch();
-        const QDateTime utc = QDateTime::fromMSecsSinceEpoch(instant, Qt::UTC);
         m_utc = stampAt(instant);
         m_utc.utc();
         QDate today;
         QTime timeNow;
         std::optional<int> offsetNow;
-        if (zone.isValid()) {
-            offsetNow = zone.offsetFromUtc(utc);
+        const OffsetStretch *stretch = zone.isValid() ? &OffsetStretch::around(zone, instant) : nullptr;
+        if (stretch) {
+            offsetNow = stretch->offset;
             const qint64 wall = instant + qint64(*offsetNow) * 1000;
             today = dayOf(wall);
             timeNow = QTime::fromMSecsSinceStartOfDay(int(wall - dayStart(today)));
@@ -181,12 +212,10 @@ public:
         // When the device's clock does not change within a day of them, every one has the
         // offset of now.
         std::optional<int> steadyOffset;
-        if (offsetNow) {
+        if (stretch) {
             const qint64 from = dayStart(today) - 2 * MS_PER_DAY;
             const qint64 to = from + (qint64(dayCount) + 5) * MS_PER_DAY;
-            const QTimeZone::OffsetData next =
-                zone.nextTransition(QDateTime::fromMSecsSinceEpoch(from, Qt::UTC));
-            if (!next.atUtc.isValid() || next.atUtc.toMSecsSinceEpoch() > to)
+            if (from >= stretch->from && to < stretch->until)
                 steadyOffset = offsetNow;
         }
         // A local wall time on the device, written with the device's offset at that instant:
