@@ -569,6 +569,9 @@ private slots:
         Model::saveLocalItem(Model::LOCAL_STORAGE_USERNAME, QStringLiteral("someone@example.com"));
         Model::saveLocalItem(Model::LOCAL_STORAGE_PASSWORD, QStringLiteral("secret"));
         Model::saveLocalItem(Model::LOCAL_STORAGE_REMEMBER, QStringLiteral("true"));
+        // Apply sends a session check to the address in force: a closed loopback port, not the
+        // built-in one (which would be looked up in the DNS).
+        Seams::setLaunchParameters({{QStringLiteral("apiURL"), QStringLiteral("http://127.0.0.1:9")}});
         ScreenFrame frame;
         frame.navigator()->setFirstView(ViewNavigator::factory<standin::HomeView>());
         frame.navigator()->pushView(ViewNavigator::factory<ServiceDealerView>());
