@@ -47,13 +47,20 @@ qint64 minutesToMs(double minutes)
     return std::llround(minutes * MS_PER_MINUTE);
 }
 
-// A wall time as milliseconds since the epoch of a clock without offset.
-qint64 wallClockMs(const QDate &date, qint64 msecsIntoDay)
+} // namespace
+
+qint64 DateTimeOffset::wallClockMs(const QDate &date, qint64 msecsIntoDay)
 {
     return (date.toJulianDay() - UNIX_EPOCH_JULIAN_DAY) * MS_PER_DAY + msecsIntoDay;
 }
 
-} // namespace
+QDate DateTimeOffset::wallClockDate(qint64 wallMs)
+{
+    qint64 days = wallMs / MS_PER_DAY;
+    if (wallMs % MS_PER_DAY < 0)
+        --days;
+    return QDate::fromJulianDay(UNIX_EPOCH_JULIAN_DAY + days);
+}
 
 // The instant at which the device's clock shows the wall time. The offsets a day before and a day
 // after bracket any change that concerns it: an offset fits when the device has it at the instant

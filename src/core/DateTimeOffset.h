@@ -71,6 +71,11 @@ public:
     // The same in a zone looked up once by the caller.
     static QDateTime deviceWallTime(const QDate &date, qint64 msecsIntoDay, const QTimeZone &zone);
 
+    // A wall time as milliseconds since the epoch of a clock without offset, and the calendar
+    // day such a count falls on.
+    static qint64 wallClockMs(const QDate &date, qint64 msecsIntoDay);
+    static QDate wallClockDate(qint64 wallMs);
+
 private:
     static qint64 deviceInstantOf(qint64 wallMs);
     static qint64 deviceInstantOf(qint64 wallMs, const QTimeZone &zone);

@@ -64,6 +64,7 @@ public:
             const int n = std::snprintf(m_text, sizeof m_text, "%04d-%02d-%02dT%02d:%02d:%02d", year, month,
                                         day, time.hour(), time.minute(), time.second());
             m_size = std::clamp(n, 0, MAX_FIELDS);
+            m_text[m_size] = '\0';
             return;
         }
         char *out = m_text;
@@ -79,11 +80,13 @@ public:
         *out++ = ':';
         putDigits(out, time.second(), 2);
         m_size = int(out - m_text);
+        m_text[m_size] = '\0';
     }
 
     Stamp &utc()
     {
         m_text[m_size++] = 'Z';
+        m_text[m_size] = '\0';
         return *this;
     }
 
@@ -97,14 +100,11 @@ public:
         *out++ = ':';
         putDigits(out, minutes % 60, 2);
         m_size = int(out - m_text);
+        m_text[m_size] = '\0';
         return *this;
     }
 
-    const char *text()
-    {
-        m_text[m_size] = '\0';
-        return m_text;
-    }
+    const char *text() const { return m_text; }
     std::string_view view() const { return {m_text, std::size_t(m_size)}; }
 
 private:
@@ -116,27 +116,11 @@ private:
 
 constexpr qint64 MS_PER_DAY = qint64(24) * 3600 * 1000;
 
-constexpr qint64 UNIX_EPOCH_JULIAN_DAY = 2440588;
-
-// The calendar day of a count of milliseconds since the epoch, and back.
-QDate dayOf(qint64 msecs)
+// The stamp of a wall time given as milliseconds of a clock without offset, without designator.
+Stamp stampAt(qint64 wallMs)
 {
-    qint64 days = msecs / MS_PER_DAY;
-    if (msecs % MS_PER_DAY < 0)
-        --days;
-    return QDate::fromJulianDay(UNIX_EPOCH_JULIAN_DAY + days);
-}
-
-qint64 dayStart(const QDate &day)
-{
-    return (day.toJulianDay() - UNIX_EPOCH_JULIAN_DAY) * MS_PER_DAY;
-}
-
-// The stamp of an instant in UTC, without its designator.
-Stamp stampAt(qint64 msecs)
-{
-    const QDate day = dayOf(msecs);
-    return Stamp(day, QTime::fromMSecsSinceStartOfDay(int(msecs - dayStart(day))));
+    const QDate day = DateTimeOffset::wallClockDate(wallMs);
+    return Stamp(day, QTime::fromMSecsSinceStartOfDay(int(wallMs - DateTimeOffset::wallClockMs(day, 0))));
 }
 
 // The weekday names a forecast day's "id" takes, Sunday first.
@@ -195,13 +179,11 @@ public:
         m_utc.utc();
         QDate today;
         QTime timeNow;
-        std::optional<int> offsetNow;
         const OffsetStretch *stretch = zone.isValid() ? &OffsetStretch::around(zone, instant) : nullptr;
         if (stretch) {
-            offsetNow = stretch->offset;
-            const qint64 wall = instant + qint64(*offsetNow) * 1000;
-            today = dayOf(wall);
-            timeNow = QTime::fromMSecsSinceStartOfDay(int(wall - dayStart(today)));
+            const qint64 wall = instant + qint64(stretch->offset) * 1000;
+            today = DateTimeOffset::wallClockDate(wall);
+            timeNow = QTime::fromMSecsSinceStartOfDay(int(wall - DateTimeOffset::wallClockMs(today, 0)));
         } else {
             const QDateTime local = date.toLocalTime();
             today = local.date();
@@ -213,10 +195,10 @@ public:
         // offset of now.
         std::optional<int> steadyOffset;
         if (stretch) {
-            const qint64 from = dayStart(today) - 2 * MS_PER_DAY;
+            const qint64 from = DateTimeOffset::wallClockMs(today, 0) - 2 * MS_PER_DAY;
             const qint64 to = from + (qint64(dayCount) + 5) * MS_PER_DAY;
             if (from >= stretch->from && to < stretch->until)
-                steadyOffset = offsetNow;
+                steadyOffset = stretch->offset;
         }
         // A local wall time on the device, written with the device's offset at that instant:
         // across a clock change the days after it carry the new offset, or each would name
@@ -246,10 +228,10 @@ public:
         }
     }
 
-    std::string_view utc() const { return m_utc.view(); }
-    std::string_view sunrise() const { return m_sunrise.view(); }
-    std::string_view sunset() const { return m_sunset.view(); }
-    std::string_view day(std::size_t k) const { return m_days[k].view(); }
+    const Stamp &utc() const { return m_utc; }
+    const Stamp &sunrise() const { return m_sunrise; }
+    const Stamp &sunset() const { return m_sunset; }
+    const Stamp &day(std::size_t k) const { return m_days[k]; }
     const QByteArray &dayName(std::size_t k) const { return *m_names[k]; }
 
 private:
@@ -410,17 +392,17 @@ private:
     {
         switch (slot.field) {
         case Field::Utc:
-            return dates.utc();
+            return dates.utc().view();
         case Field::Sunrise:
-            return dates.sunrise();
+            return dates.sunrise().view();
         case Field::Sunset:
-            return dates.sunset();
+            return dates.sunset().view();
         case Field::DayName: {
             const QByteArray &name = dates.dayName(slot.day);
             return {name.constData(), std::size_t(name.size())};
         }
         case Field::DayStamp:
-            return dates.day(slot.day);
+            return dates.day(slot.day).view();
         }
         return {};
     }
@@ -433,13 +415,6 @@ private:
 
 MySolvaneWeatherData::MySolvaneWeatherData(const QString &text, const std::optional<QDateTime> &date)
     : MySolvaneData(text)
-{
-    if (date && date->isValid())
-        rewriteDates(*date);
-}
-
-MySolvaneWeatherData::MySolvaneWeatherData(const QByteArray &utf8, const std::optional<QDateTime> &date)
-    : MySolvaneData(utf8)
 {
     if (date && date->isValid())
         rewriteDates(*date);
@@ -482,31 +457,23 @@ void MySolvaneWeatherData::rewriteDates(const QDateTime &date)
     const std::vector<pugi::xml_node> days =
         forecast ? XmlUtil::children(forecast, QStringLiteral("day")) : std::vector<pugi::xml_node>();
     const DemoDates dates(date, days.size());
-    const auto write = [](const pugi::xml_node &parent, const QString &name, std::string_view value) {
-        // The stamps are short; the text is set from a terminated copy.
-        char text[64];
-        const std::size_t size = std::min(value.size(), sizeof text - 1);
-        std::memcpy(text, value.data(), size);
-        text[size] = '\0';
-        XmlUtil::setChildText(parent, name, text);
-    };
 
     const pugi::xml_node status = XmlUtil::child(weather, QStringLiteral("weather_status"));
     if (status) {
-        write(status, QStringLiteral("timestamp"), dates.utc());
-        write(status, QStringLiteral("sunrise"), dates.sunrise());
-        write(status, QStringLiteral("sunset"), dates.sunset());
+        XmlUtil::setChildText(status, QStringLiteral("timestamp"), dates.utc().text());
+        XmlUtil::setChildText(status, QStringLiteral("sunrise"), dates.sunrise().text());
+        XmlUtil::setChildText(status, QStringLiteral("sunset"), dates.sunset().text());
     }
     if (!forecast)
         return;
-    write(forecast, QStringLiteral("timestamp"), dates.utc());
+    XmlUtil::setChildText(forecast, QStringLiteral("timestamp"), dates.utc().text());
     for (std::size_t k = 0; k < days.size(); ++k) {
         pugi::xml_node day = days[k];
         pugi::xml_attribute id = day.attribute("id");
         if (!id)
             id = day.append_attribute("id");
         id.set_value(dates.dayName(k).constData());
-        write(day, QStringLiteral("timestamp"), dates.day(k));
+        XmlUtil::setChildText(day, QStringLiteral("timestamp"), dates.day(k).text());
     }
 }
 

@@ -36,8 +36,6 @@ public:
     // forecast days that day and the following ones, named by weekday.
     explicit MySolvaneWeatherData(const QString &text = QString(),
                                   const std::optional<QDateTime> &date = std::nullopt);
-    explicit MySolvaneWeatherData(const QByteArray &utf8,
-                                  const std::optional<QDateTime> &date = std::nullopt);
     // Over an answer already parsed.
     explicit MySolvaneWeatherData(Parsed parsed);
     // The demo's: a built-in document (parsed without the answer checks) with its dates rewritten
